@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/widgets.h"
+#include "calc/calc_mode.h"
+#include "cb/cb_summary.h"
+#include "kingdom/kingdom_table.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace kitwork {
+
+// The one window of the program. It owns every control (each control's
+// objectName is its member name) and the program-wide records, and every
+// user action is one of its handlers. The handlers of each page live beside
+// that page's core: kingdom/kingdom_page.cpp, cb/cb_page.cpp,
+// calc/calc_page.cpp, som/som_page.cpp.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // Handlers. Sender is the control that raised the event, or null when one
+    // handler calls another; no handler looks at it.
+    void KDConvertClick(QObject *Sender = nullptr);
+    void ProvComboChange(QObject *Sender = nullptr);
+    void KDResetClick(QObject *Sender = nullptr);
+    void Sortera();
+    void SorteraNW();
+    void SorteraAcres();
+    void TPCheckClick(QObject *Sender = nullptr);
+    void MaxTPClick(QObject *Sender = nullptr);
+    void OutputClick(QObject *Sender = nullptr);
+    void Button1Click(QObject *Sender = nullptr);
+    void Button2Click(QObject *Sender = nullptr);
+    void Button4Click(QObject *Sender = nullptr);
+    void OppListClick(QObject *Sender = nullptr);
+    void YouListClick(QObject *Sender = nullptr);
+    void CalcButtonClick(QObject *Sender = nullptr);
+    void SwitchButtonClick(QObject *Sender = nullptr);
+    void ResetButtonClick(QObject *Sender = nullptr);
+    void SendSoMToCalcClick(QObject *Sender = nullptr);
+
+    // Program-wide records, living as long as the window.
+    KingdomTable kingdomTable;
+    CBSummary cbSummary;
+    CalcMode calcMode = CalcMode::Tell;
+
+    // Controls.
+    QTabWidget *PageControl1;
+    QWidget *FirstPage;
+    QWidget *Kingdom;
+    QWidget *CBConverter;
+    DefaultButtonPage *Calc;
+    QWidget *SoMSheet;
+
+    // Main
+    QWidget *LogoVestara;
+    QFrame *Panel1;
+    QWidget *Logobild;
+    QWidget *LogoKitwork;
+    QWidget *LogoText;
+    Label *MainText;
+
+    // Kingdom
+    Memo *KDCopy;
+    Memo *KDForum;
+    QPushButton *KDConvert;
+    QPushButton *KDReset;
+    QPushButton *Output;
+    ComboBox *ProvCombo;
+    QLineEdit *Temp;
+    QGroupBox *ProvBox;
+    Label *Label1, *Label2, *Label3, *Label4, *Label5;
+    Label *RaceL, *AcresL, *NWL, *FameL, *NWperAcreL;
+    QGroupBox *TotalKingdom;
+    Label *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12;
+    Label *AviansL, *DwarfsL, *ElfsL, *FaerysL, *HalflingsL, *HumansL, *OrcsL;
+    Label *Label20, *Label16;
+    Label *Label13, *Label14, *Label15, *Label17, *Label18, *Label19;
+    Label *TNWL, *TAcresL, *ANWperAcreL, *ANWL, *AAcresL, *AFameL;
+    QCheckBox *TNWC, *TAcresC, *ANWperAcreC, *ANWC, *AAcresC, *AFameC;
+    QGroupBox *TP;
+    QCheckBox *TPCheck;
+    QLineEdit *NrTP;
+    UpDown *TPUpDown;
+    QPushButton *MaxTP;
+    QRadioButton *RBNWperAcre, *RBNW, *RBAcres;
+
+    // CB Converter
+    Label *Label22;
+    Memo *CB;
+    Memo *Fin;
+    QLineEdit *Edit1;
+    QPushButton *Button1, *Button2, *Button4;
+    QCheckBox *PasteCheck, *ClipCheck;
+
+    // Calculator
+    Label *OppRace;
+    ListBox *OppList;
+    Label *OppSolLabel, *OppDefLabel, *OppEliteLabel;
+    QLineEdit *OppSol, *OppDef, *OppElite;
+    Label *Label21;
+    QLineEdit *DefPoints;
+    QFrame *ExtraPanel;
+    Label *Guardstations, *Percent, *Strongholds, *Percent2;
+    QLineEdit *GuardText, *StrongHoldText;
+    Label *Protection, *RandomLabel, *RazeLabel, *OppRegentText, *YouRegentText;
+    QCheckBox *ProtectCheck, *Random, *RazeCheck, *OppReg, *YouReg;
+    ComboBox *OppRelation, *YouRelation;
+    Label *YourRace;
+    ListBox *YouList;
+    Label *Need1, *Need2, *Need3, *Have1, *Have2, *Have3;
+    Label *NumElite, *NumOff, *NumSol;
+    QLineEdit *YouElite, *YouOff, *YouSol;
+    Label *Elitename, *Offname, *Solname;
+    Label *Or1, *Or2, *And1, *And2;
+    Label *AbilityTextYes, *AbilityTextNo1, *AbilityTextNo2;
+    QPushButton *SwitchButton, *CalcButton, *ResetButton;
+
+    // SoM
+    Memo *SoM;
+    QPushButton *SendSoMToCalc;
+
+private:
+    void createMainPage();
+    void createKingdomPage();
+    void createCBPage();
+    void createCalcPage();
+    void createSoMPage();
+    void bindEvents();
+
+    // Runs one user action: any error it raises ends it there and is shown
+    // in the error box; nothing reaches Qt's event loop.
+    template <typename Handler>
+    void guarded(Handler &&handler);
+};
+
+} // namespace kitwork

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kitwork {
+
+inline constexpr const char *appTitle = "Vestaran Kitwork";
+
+// The message as the error box shows it: a full stop is added when the last
+// character sorts above "." (a letter or digit, say).
+QString errorBoxText(const QString &message);
+
+// A modal box with the error icon and an OK button.
+void showErrorBox(QWidget *parent, const QString &title, const QString &text);
+
+// The application's error display: the program's title and the message
+// with its full stop.
+void showApplicationError(QWidget *parent, const QString &message);
+
+} // namespace kitwork

@@ -1,0 +1,247 @@
+#include "app/widgets.h"
+
+#include "platform/numbers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QValidator>
+
+namespace kitwork {
+
+Label::Label(const QString &caption, QWidget *parent, Qt::Alignment alignment) : QLabel(caption, parent)
+{
+    setAlignment(alignment | Qt::AlignVCenter);
+    fitToCaption();
+}
+
+Label::Label(const QString &caption, QWidget *parent, const QRect &geometry, Qt::Alignment alignment)
+    : QLabel(caption, parent), m_autoSize(false)
+{
+    setAlignment(alignment | Qt::AlignVCenter);
+    setGeometry(geometry);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    if (!m_autoSize)
+        return;
+    const QSize hint = sizeHint();
+    QRect r = geometry();
+    if (alignment() & Qt::AlignRight)
+        r.setLeft(r.right() + 1 - hint.width());
+    else
+        r.setWidth(hint.width());
+    r.setHeight(hint.height());
+    setGeometry(r);
+}
+
+int MemoLines::count() const
+{
+    return m_edit->document()->blockCount();
+}
+
+QString MemoLines::line(int n) const
+{
+    const QTextBlock block = m_edit->document()->findBlockByNumber(n);
+    return block.isValid() ? block.text() : QString();
+}
+
+void MemoLines::replace(int n, const QString &text)
+{
+    const QTextBlock block = m_edit->document()->findBlockByNumber(n);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+void MemoLines::remove(int n)
+{
+    const QTextBlock block = m_edit->document()->findBlockByNumber(n);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    const QTextBlock next = block.next();
+    if (next.isValid())
+        cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
+    else
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+Memo::Memo(QWidget *parent, bool wordWrap) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void Memo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(u'\n'));
+}
+
+void Memo::pasteFromClipboard()
+{
+    paste();
+}
+
+void Memo::copyAllToClipboard()
+{
+    selectAll();
+    copy();
+}
+
+ListBox::ListBox(const QStringList &items, QWidget *parent) : QListWidget(parent)
+{
+    addItems(items);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        // The mouse reports its choice on release, with the row already set.
+        if (!m_fromCode && !m_mouseDown)
+            emit userClicked();
+    });
+}
+
+void ListBox::setItemIndex(int index)
+{
+    m_fromCode = true;
+    setCurrentRow(index);
+    m_fromCode = false;
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    m_mouseDown = true;
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool onItem = itemAt(event->position().toPoint()) != nullptr;
+    QListWidget::mouseReleaseEvent(event);
+    const bool wasDown = m_mouseDown;
+    m_mouseDown = false;
+    if (wasDown && onItem && currentRow() >= 0)
+        emit userClicked();
+}
+
+ComboBox::ComboBox(const QString &text, const QStringList &items, QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    addItems(items);
+    setItemIndex(-1);
+    setText(text);
+    connect(this, &QComboBox::activated, this, &ComboBox::userChanged);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userChanged);
+}
+
+void ComboBox::setItemIndex(int index)
+{
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+}
+
+void ComboBox::setText(const QString &text)
+{
+    const QSignalBlocker blocker(this);
+    setEditText(text);
+}
+
+UpDown::UpDown(QLineEdit *associate, int minimum, int maximum, int position, QWidget *parent)
+    : QWidget(parent), m_associate(associate), m_up(new QToolButton(this)), m_down(new QToolButton(this)),
+      m_min(minimum), m_max(maximum), m_position(position)
+{
+    m_up->setObjectName(QStringLiteral("up"));
+    m_down->setObjectName(QStringLiteral("down"));
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    m_up->setAccessibleName(tr("Up"));
+    m_down->setAccessibleName(tr("Down"));
+    m_up->setAutoRepeat(true);
+    m_down->setAutoRepeat(true);
+    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+    m_associate->setText(QString::number(m_position));
+}
+
+void UpDown::setMaximum(int maximum)
+{
+    m_max = maximum;
+}
+
+void UpDown::setPosition(int position)
+{
+    const int clamped = qBound(m_min, position, qMax(m_min, m_max));
+    if (clamped == m_position)
+        return;
+    m_position = clamped;
+    m_associate->setText(QString::number(m_position));
+}
+
+void UpDown::step(int delta)
+{
+    qint32 current = m_position;
+    if (tryStrToInt(m_associate->text(), current))
+        m_position = qBound(m_min, current, qMax(m_min, m_max));
+    const int next = qBound(m_min, m_position + delta, qMax(m_min, m_max));
+    m_position = next;
+    m_associate->setText(QString::number(m_position));
+}
+
+void UpDown::resizeEvent(QResizeEvent *)
+{
+    const int half = height() / 2;
+    m_up->setGeometry(0, 0, width(), half);
+    m_down->setGeometry(0, half, width(), height() - half);
+}
+
+namespace {
+
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int maxChars, QObject *parent) : QValidator(parent), m_max(maxChars) {}
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= m_max ? Acceptable : Invalid;
+    }
+
+private:
+    int m_max;
+};
+
+} // namespace
+
+void limitTyping(QLineEdit *edit, int maxChars)
+{
+    edit->setValidator(new TypingLimit(maxChars, edit));
+}
+
+void DefaultButtonPage::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_default && m_default->isVisible() &&
+        m_default->isEnabled()) {
+        m_default->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace kitwork

@@ -1,0 +1,157 @@
+#pragma once
+
+// The few control behaviours the program relies on, on top of Qt's widgets.
+
+#include "platform/text_lines.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+class QToolButton;
+class QPushButton;
+
+namespace kitwork {
+
+// A label that sizes itself to its caption. A right-aligned label keeps its
+// right edge, so columns of figures stay aligned as their values change.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString &caption, QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);
+    // A label of fixed size, its caption aligned within it.
+    Label(const QString &caption, QWidget *parent, const QRect &geometry, Qt::Alignment alignment);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption);
+
+private:
+    void fitToCaption();
+    bool m_autoSize = true;
+};
+
+// The lines of a text edit, by the rules of TextLines: line n is text block n.
+// Only the blocks asked for are touched, so a huge paste costs nothing extra.
+class MemoLines final : public TextLines {
+public:
+    explicit MemoLines(QPlainTextEdit *edit) : m_edit(edit) {}
+    int count() const override;
+    QString line(int n) const override;
+    void replace(int n, const QString &text) override;
+    void remove(int n) override;
+
+private:
+    QPlainTextEdit *m_edit;
+};
+
+// A multi-line text field without scroll bars.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(QWidget *parent, bool wordWrap);
+
+    TextLines &lines() { return m_lines; }
+    const TextLines &lines() const { return m_lines; }
+    // Replaces the whole text by the given lines, one text block each.
+    void setLines(const QStringList &lines);
+    void pasteFromClipboard();
+    void copyAllToClipboard();
+
+private:
+    MemoLines m_lines{this};
+};
+
+// A single-choice list. A choice the user makes emits userClicked(); a choice
+// made from code with setItemIndex() emits nothing.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(const QStringList &items, QWidget *parent);
+
+    int itemIndex() const { return currentRow(); }
+    void setItemIndex(int index);
+
+signals:
+    void userClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_fromCode = false;
+    bool m_mouseDown = false;
+};
+
+// A drop-down list with an edit field. The user's choice of an item or edit
+// of the text emits userChanged(); changes made from code emit nothing.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(const QString &text, const QStringList &items, QWidget *parent);
+
+    int itemIndex() const { return currentIndex(); }
+    // -1 leaves no item chosen.
+    void setItemIndex(int index);
+    QString text() const { return currentText(); }
+    void setText(const QString &text);
+
+signals:
+    void userChanged();
+};
+
+// An up-down spinner attached to an edit field. Whenever its position
+// changes it writes the position into the field as decimal text; the field
+// stays free text. A click steps from the number in the field when it holds
+// one, as the field is what the user sees.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    UpDown(QLineEdit *associate, int minimum, int maximum, int position, QWidget *parent);
+
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    int position() const { return m_position; }
+    void setMaximum(int maximum);
+    void setPosition(int position);
+
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void step(int delta);
+
+    QLineEdit *m_associate;
+    QToolButton *m_up;
+    QToolButton *m_down;
+    int m_min;
+    int m_max;
+    int m_position;
+};
+
+// Limits what the user can type into a field; text set from code may be
+// longer (hand-overs place whole numbers into these fields).
+void limitTyping(QLineEdit *edit, int maxChars);
+
+// A page with a default button: Enter pressed on the page, in a control that
+// does not take Enter itself, clicks it.
+class DefaultButtonPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setDefaultButton(QPushButton *button) { m_default = button; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPushButton *m_default = nullptr;
+};
+
+} // namespace kitwork

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace kitwork {
+
+// Arithmetic whose faults are errors, never infinities, NaNs or wrapped
+// integers. Each throws MathError with the message the user sees.
+
+// a / b: "Floating point division by zero" for x / 0, "Invalid floating point
+// operation" for 0 / 0, "Floating point overflow" when the quotient is infinite.
+long double checkedDivide(long double a, long double b);
+
+// Rounds to single precision; "Floating point overflow" beyond its range,
+// "Invalid floating point operation" for a NaN.
+float toSingle(long double value);
+
+// Cuts toward zero; "Invalid floating point operation" for a value beyond the
+// 64-bit integer range or a NaN (the processor's own verdict).
+qint64 truncToInt64(long double value);
+
+// 32-bit integer arithmetic: "Division by zero" for a zero divisor,
+// "Integer overflow" for a result beyond the signed 32-bit range.
+qint32 intDivide(qint32 a, qint32 b);
+qint32 checkedAdd(qint32 a, qint32 b);
+qint32 checkedMultiply(qint32 a, qint32 b);
+qint32 narrowToInt32(qint64 value);
+
+} // namespace kitwork

@@ -1,0 +1,17 @@
+#include "platform/errors.h"
+
+namespace kitwork {
+
+KitError::KitError(QString message)
+    : m_message(std::move(message)), m_utf8(m_message.toStdString())
+{
+}
+
+RangeError::RangeError() : KitError(QString::fromLatin1(msg::rangeCheck)) {}
+
+ConvertError invalidInteger(const QString &text)
+{
+    return ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+} // namespace kitwork

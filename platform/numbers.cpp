@@ -1,0 +1,178 @@
+#include "platform/numbers.h"
+
+#include "platform/errors.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace kitwork {
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isCSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+} // namespace
+
+bool tryStrToInt(QStringView text, qint32 &value)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        return false;
+    // Accumulate as a negative number so that the most negative value fits.
+    qint64 acc = 0;
+    for (; i < text.size(); ++i) {
+        if (!isAsciiDigit(text[i]))
+            return false;
+        acc = acc * 10 - (text[i].unicode() - u'0');
+        if (acc < qint64(std::numeric_limits<qint32>::min()))
+            return false;
+    }
+    if (!negative) {
+        acc = -acc;
+        if (acc > std::numeric_limits<qint32>::max())
+            return false;
+    }
+    value = qint32(acc);
+    return true;
+}
+
+qint32 strToInt(const QString &text)
+{
+    qint32 value = 0;
+    if (!tryStrToInt(text, value))
+        throw invalidInteger(text);
+    return value;
+}
+
+qint64 readLeadingNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isCSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    qint64 acc = 0;
+    for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+        const int digit = text[i].unicode() - u'0';
+        const bool overflows = acc < lowest / 10 || (acc == lowest / 10 && -digit < lowest % 10);
+        acc = overflows ? lowest : acc * 10 - digit;
+    }
+    if (negative)
+        return acc;
+    return acc == lowest ? std::numeric_limits<qint64>::max() : -acc;
+}
+
+QChar localeDecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+long double strToReal(QStringView text, QChar decimalSeparator)
+{
+    const auto fail = [&]() {
+        return ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    };
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    std::string plain;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            plain += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    for (; i < n && isAsciiDigit(text[i]); ++i, ++mantissaDigits)
+        plain += char(text[i].unicode());
+    if (i < n && text[i] == decimalSeparator) {
+        plain += '.';
+        for (++i; i < n && isAsciiDigit(text[i]); ++i, ++mantissaDigits)
+            plain += char(text[i].unicode());
+    }
+    if (mantissaDigits == 0)
+        throw fail();
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        plain += 'e';
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            plain += char(text[i++].unicode());
+        int exponentDigits = 0;
+        for (; i < n && isAsciiDigit(text[i]); ++i, ++exponentDigits)
+            plain += char(text[i].unicode());
+        if (exponentDigits == 0)
+            throw fail();
+    }
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i != n)
+        throw fail();
+
+    long double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+        throw fail();
+    return value;
+}
+
+long double strToReal(QStringView text)
+{
+    return strToReal(text, localeDecimalSeparator());
+}
+
+QString formatGeneral(long double value, QChar decimalSeparator)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0)
+        return QStringLiteral("0");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
+    QString text = QString::fromLatin1(buffer);
+    const qsizetype e = text.indexOf(u'e');
+    if (e >= 0) {
+        // "1.5e+20" becomes "1.5E20", "1e-07" becomes "1E-7".
+        QString exponent = text.mid(e + 1);
+        const bool negative = exponent.startsWith(u'-');
+        exponent.remove(0, 1);
+        while (exponent.size() > 1 && exponent.front() == u'0')
+            exponent.remove(0, 1);
+        text = text.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
+    }
+    text.replace(u'.', decimalSeparator);
+    return text;
+}
+
+QString formatGeneral(long double value)
+{
+    return formatGeneral(value, localeDecimalSeparator());
+}
+
+} // namespace kitwork

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+namespace kitwork {
+
+// Strict integer conversion of typed numbers and short report values:
+// leading blanks, an optional sign, decimal digits and nothing else, within
+// the signed 32-bit range. Anything else, the empty text included, throws
+// ConvertError "'<text>' is not a valid integer value".
+qint32 strToInt(const QString &text);
+bool tryStrToInt(QStringView text, qint32 &value);
+
+// Reads a figure out of pasted text the way atol does: white space skipped,
+// an optional sign, decimal digits up to the first other character; no
+// digits give 0. Never fails: a figure beyond the 64-bit range saturates, so
+// callers can tell a too-large figure from a small one.
+qint64 readLeadingNumber(QStringView text);
+
+// Real-number conversion: optional blanks, an optional sign, digits with the
+// given decimal separator, an optional exponent, optional trailing blanks.
+// Throws ConvertError for any other text and for a value beyond the range.
+long double strToReal(QStringView text, QChar decimalSeparator);
+// The same with the decimal separator of the user's locale.
+long double strToReal(QStringView text);
+QChar localeDecimalSeparator();
+
+// General number format: up to 15 significant digits, no thousands
+// separators, the given decimal separator; whole numbers print as their
+// digits alone; very large or small values in exponent form ("1E20").
+QString formatGeneral(long double value, QChar decimalSeparator);
+QString formatGeneral(long double value);
+
+} // namespace kitwork
