@@ -24,6 +24,9 @@ TEST(CalcFactors, ExactSinglePrecisionValues)
     EXPECT_EQ(strongholdsFactor(10.0f), 0.769230782985687255859375f);
     EXPECT_EQ(guardFactor(0.0f), 1.0f);
     EXPECT_EQ(strongholdsFactor(0.0f), 1.0f);
+    // Rounds differently when 0.01 is taken in extended rather than double
+    // precision.
+    EXPECT_EQ(guardFactor(-0x1.ffffaep+0f), 0x1.e147b2p-1f);
 
     Switches all;
     all.raze = all.oppRegent = all.youRegent = true;
