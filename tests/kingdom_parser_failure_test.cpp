@@ -51,15 +51,13 @@ void expectNothingRead(const KingdomTable &t)
 const FailureCase failures[] = {
     {"an empty page", {""}, msg::rangeCheck, expectNothingRead},
     {"a one-character first name", {"A", "Orc", "1", "1gc", "1"}, msg::rangeCheck, expectNothingRead},
-    {"every line marked as followed by more", {"A (M) ", "B (M) ", "C (M) "}, msg::rangeCheck,
-     expectNothingRead},
-    {"more than 25 provinces",
-     kingdomPageLines(test::generatedKingdom(26)),
-     "The page lists more than 25 provinces",
-     expectNothingRead},
-    {"a race line of one character",
-     page({living1, {"B (M)", "O", "200", "3,000gc", "20"}}),
+    {"every line marked as followed by more",
+     {"A (M) ", "B (M) ", "C (M) "},
      msg::rangeCheck,
+     expectNothingRead},
+    {"more than 25 provinces", kingdomPageLines(test::generatedKingdom(26)),
+     "The page lists more than 25 provinces", expectNothingRead},
+    {"a race line of one character", page({living1, {"B (M)", "O", "200", "3,000gc", "20"}}), msg::rangeCheck,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.NrProv, 2);
          EXPECT_EQ(t.ProvName[2], "B (M)");
@@ -69,8 +67,7 @@ const FailureCase failures[] = {
      }},
     {"a race line ending on its a", page({living1, {"B (M)", "Ha", "1", "1gc", "1"}}), msg::rangeCheck,
      [](const KingdomTable &t) { EXPECT_EQ(t.RaceCount[6], 1); }},
-    {"a starred race line too short after its first match",
-     page({living1, {"B (M)", "*v", "1", "1gc", "1"}}),
+    {"a starred race line too short after its first match", page({living1, {"B (M)", "*v", "1", "1gc", "1"}}),
      msg::rangeCheck,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvRace[2], 0);
@@ -117,8 +114,7 @@ const FailureCase failures[] = {
          EXPECT_EQ(t.ProvNWperAcre[1], 0.0f);
      }},
     {"dead networth beside living acres",
-     page({{"A (M) ", "Orc", "100", "DEAD", "10"}, {"B (M)", "Orc", "DEAD", "DEAD", "7"}}),
-     msg::intDivByZero,
+     page({{"A (M) ", "Orc", "100", "DEAD", "10"}, {"B (M)", "Orc", "DEAD", "DEAD", "7"}}), msg::intDivByZero,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvNWperAcre[1], 0.01f);
          EXPECT_EQ(t.ProvFame[0], 17) << "slot 0 keeps the fame sum it was to divide";

@@ -140,7 +140,11 @@ TEST(KingdomParser, ReadsFiguresAsTheirColumnsHoldThem)
         {"a comma ends acres and fame", {"A (M)", "Orc", "12,345", "5gc", "1,999"}, 12, 5, 1},
         {"blanks and sign before a figure", {"A (M)", "Orc", "  +250", "7 gc", " -3"}, 250, 7, -3},
         {"networth of seven digits", {"A (M)", "Orc", "10", "1,234,567gc", "0"}, 10, 1234567, 0},
-        {"networth beyond seven digits kept whole", {"A (M)", "Orc", "10", "98,765,432gc", "0"}, 10, 98765432, 0},
+        {"networth beyond seven digits kept whole",
+         {"A (M)", "Orc", "10", "98,765,432gc", "0"},
+         10,
+         98765432,
+         0},
         {"first networth character taken even if g", {"A (M)", "Orc", "10", "g5gc", "0"}, 10, 0, 0},
         {"no digits read as zero networth", {"A (M)", "Orc", "10", "xgc", "0"}, 10, 0, 0},
     };
