@@ -1,5 +1,6 @@
 // The kingdom page: its parse on a full page, and on the same page with a
 // long paste after it, which the parse must not read.
+#include "app/Unit1.h"
 #include "kingdom/kingdom_parser.h"
 #include "kingdom/kingdom_ranking.h"
 #include "platform/text_lines.h"
@@ -79,5 +80,16 @@ void BM_SplitAndParsePastedMegabyte(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SplitAndParsePastedMegabyte)->Unit(benchmark::kMicrosecond);
+
+// The button on the real window: the page pasted once, then converted.
+void BM_KDConvertClick(benchmark::State &state)
+{
+    TForm1 form;
+    form.KDCopy->setPlainText(pageWithTrailer(state.range(0)));
+    for (auto _ : state)
+        form.KDConvertClick();
+    state.counters["lines"] = form.KDCopy->blockCount();
+}
+BENCHMARK(BM_KDConvertClick)->Arg(0)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
