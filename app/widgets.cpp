@@ -34,9 +34,26 @@ void Label::setCaption(const QString &caption)
     fitToCaption();
 }
 
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (m_fitPending)
+        fitToCaption();
+}
+
 void Label::fitToCaption()
 {
     if (!m_autoSize)
+        return;
+    m_fitPending = !isVisible();
+    if (m_fitPending)
         return;
     const QSize hint = sizeHint();
     QRect r = geometry();
@@ -236,8 +253,8 @@ void limitTyping(QLineEdit *edit, int maxChars)
 void DefaultButtonPage::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_default && m_default->isVisible() &&
-        m_default->isEnabled()) {
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_default &&
+        m_default->isVisible() && m_default->isEnabled()) {
         m_default->click();
         return;
     }
