@@ -26,6 +26,6 @@ for target in build-fuzz/fuzz/*_fuzz; do
     mkdir -p "$scratch/$name"
     cp -r "fuzz/corpus/$name/." "$scratch/$name/" 2>/dev/null || true
     "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/artifacts/"$name"- "$scratch/$name" 2>&1 | tail -n 12
+        -artifact_prefix=build-fuzz/artifacts/"$name"- "$scratch/$name" 2>&1 | tail -n 6
 done
 echo "every fuzz target ran ${seconds}s without a finding"
