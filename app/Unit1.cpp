@@ -6,6 +6,7 @@
 #include "app/title_art.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -56,6 +57,13 @@ TForm1::TForm1(QWidget *parent)
     YouList->setItemIndex(0);
 
     bindEvents();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    auto *page = qobject_cast<DefaultButtonPage *>(PageControl1->currentWidget());
+    if (!page || !page->pressDefault(event))
+        QWidget::keyPressEvent(event);
 }
 
 void TForm1::bindEvents()

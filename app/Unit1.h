@@ -128,6 +128,9 @@ public:
     Memo *SoM;
     QPushButton *SendSoMToCalc;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void createMainPage();
     void createKingdomPage();

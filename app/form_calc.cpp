@@ -182,7 +182,8 @@ void TForm1::createResultRows()
         need = bold(label(p, needName, canUse, QPoint(144, top)));
         haveLabel = bold(label(p, haveName, have, QPoint(176, top)));
         haveLabel->hide();
-        number = named(new Label(QString(), p, QRect(240, top, 65, 17), Qt::AlignHCenter), numberName, unit);
+        number = named(new Label(QString(), p, QRect(240, top, 65, 17), Qt::AlignHCenter), numberName);
+        number->setAccessibleDescription(unit);
         bold(number);
         field = countField(p, fieldName, QRect(256, top - 2, 41, 21), 5, tr("Your %1").arg(unit));
         field->hide();

@@ -74,7 +74,7 @@ void TForm1::createKingdomPage()
         const int top = 18 + row * 18;
         Label *c = label(ProvBox, captionName, caption, QPoint(8, top));
         Label *v = rightLabel(ProvBox, valueName, QString(), 178, top);
-        v->setAccessibleName(caption);
+        v->setAccessibleDescription(caption);
         return std::pair(c, v);
     };
     std::tie(Label1, RaceL) = provRow(0, "Label1", QStringLiteral("Race:"), "RaceL");
@@ -99,7 +99,7 @@ void TForm1::createTotalKingdomBox()
         const int top = 18 + row * 18;
         captionLabel = label(box, captionName, caption, QPoint(8, top));
         value = rightLabel(box, valueName, QString(), 100, top);
-        value->setAccessibleName(caption);
+        value->setAccessibleDescription(caption);
     };
     raceRow(0, "Label6", QStringLiteral("Avians:"), "AviansL", Label6, AviansL);
     raceRow(1, "Label7", QStringLiteral("Dwarfs:"), "DwarfsL", Label7, DwarfsL);
@@ -122,7 +122,7 @@ void TForm1::createTotalKingdomBox()
                                  Label *&value, QCheckBox *&check) {
         captionLabel = label(box, captionName, caption, QPoint(112, top));
         value = rightLabel(box, valueName, QString(), 268, top);
-        value->setAccessibleName(caption);
+        value->setAccessibleDescription(caption);
         check = checkBox(box, checkName, QString(), QRect(272, top, 17, 17),
                          tr("Put %1 in the report").arg(caption));
     };

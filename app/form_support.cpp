@@ -56,7 +56,7 @@ void setHint(QWidget *widget, const QString &hint)
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *b = named(new QPushButton(caption, parent), name, caption);
+    auto *b = named(new QPushButton(caption, parent), name);
     b->setGeometry(geometry);
     // As on the desktops our users come from, Enter on a focused button clicks it.
     b->setAutoDefault(true);
@@ -66,7 +66,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 Label *label(QWidget *parent, const char *name, const QString &caption, QPoint at, Qt::Alignment alignment)
 {
     auto *l = new Label(caption, parent, alignment);
-    named(l, name, caption);
+    named(l, name);
     l->move(at);
     return l;
 }
@@ -96,7 +96,7 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, c
 
 QRadioButton *radio(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *r = named(new QRadioButton(caption, parent), name, caption);
+    auto *r = named(new QRadioButton(caption, parent), name);
     r->setGeometry(geometry);
     return r;
 }

@@ -19,10 +19,13 @@ QFont arialBold(int pixelSize);
 // The window font at 13 pixels: the kingdom boxes.
 QFont sans13();
 
-template <typename W> W *named(W *widget, const char *name, const QString &accessibleName)
+// A control with a caption of its own (button, label, captioned check box)
+// is announced by that caption, as it changes; the others get a fixed name.
+template <typename W> W *named(W *widget, const char *name, const QString &accessibleName = QString())
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessibleName);
+    if (!accessibleName.isEmpty())
+        widget->setAccessibleName(accessibleName);
     return widget;
 }
 

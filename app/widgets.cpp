@@ -150,6 +150,7 @@ void ListBox::setItemIndex(int index)
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     m_mouseDown = true;
+    m_rowAtPress = currentRow();
     QListWidget::mousePressEvent(event);
 }
 
@@ -159,8 +160,16 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     QListWidget::mouseReleaseEvent(event);
     const bool wasDown = m_mouseDown;
     m_mouseDown = false;
-    if (wasDown && onItem && currentRow() >= 0)
+    // A click on an item, or a drag that moved the choice wherever it ended.
+    if (wasDown && currentRow() >= 0 && (onItem || currentRow() != m_rowAtPress))
         emit userClicked();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect;
 }
 
 ComboBox::ComboBox(const QString &text, const QStringList &items, QWidget *parent) : QComboBox(parent)
@@ -254,16 +263,42 @@ void UpDown::resizeEvent(QResizeEvent *)
 
 namespace {
 
+// Limits the user's edits only: text set from code (an unmodified field)
+// may be longer, and the user may shorten or retype such a text but not
+// lengthen it. A paste is cut to the room left, as users know it.
 class TypingLimit final : public QValidator {
 public:
-    TypingLimit(int maxChars, QObject *parent) : QValidator(parent), m_max(maxChars) {}
-    State validate(QString &input, int &) const override
+    TypingLimit(int maxChars, QLineEdit *edit)
+        : QValidator(edit), m_edit(edit), m_max(maxChars), m_last(edit->text())
     {
-        return input.size() <= m_max ? Acceptable : Invalid;
+        // Edits are validated before textChanged reports them, so m_last is
+        // the text before the edit under validation.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (!m_edit->isModified() || input.size() <= m_max || input.size() <= m_last.size())
+            return Acceptable;
+        qsizetype prefix = 0;
+        while (prefix < input.size() && prefix < m_last.size() && input[prefix] == m_last[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < input.size() - prefix && suffix < m_last.size() - prefix &&
+               input[input.size() - 1 - suffix] == m_last[m_last.size() - 1 - suffix])
+            ++suffix;
+        const qsizetype room = m_max - (prefix + suffix);
+        if (room <= 0)
+            return Invalid;
+        input = input.left(prefix) + input.mid(prefix, room) + input.right(suffix);
+        pos = int(prefix + room);
+        return Acceptable;
     }
 
 private:
+    QLineEdit *m_edit;
     int m_max;
+    QString m_last;
 };
 
 } // namespace
@@ -273,15 +308,20 @@ void limitTyping(QLineEdit *edit, int maxChars)
     edit->setValidator(new TypingLimit(maxChars, edit));
 }
 
-void DefaultButtonPage::keyPressEvent(QKeyEvent *event)
+bool DefaultButtonPage::pressDefault(const QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_default &&
-        m_default->isVisible() && m_default->isEnabled()) {
-        m_default->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !m_default ||
+        !m_default->isVisible() || !m_default->isEnabled())
+        return false;
+    m_default->click();
+    return true;
+}
+
+void DefaultButtonPage::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressDefault(event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace kitwork

@@ -87,10 +87,15 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A single-choice list always has its one item chosen: no modifier key
+    // clears the choice.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
 
 private:
     bool m_fromCode = false;
     bool m_mouseDown = false;
+    int m_rowAtPress = -1;
 };
 
 // A drop-down list with an edit field. The user's choice of an item or edit
@@ -151,12 +156,15 @@ private:
 void limitTyping(QLineEdit *edit, int maxChars);
 
 // A page with a default button: Enter pressed on the page, in a control that
-// does not take Enter itself, clicks it.
+// does not take Enter itself, clicks it. The window hands it the Enter that
+// lands outside the page while it is shown (on the tabs, say).
 class DefaultButtonPage : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
     void setDefaultButton(QPushButton *button) { m_default = button; }
+    // Clicks the default button for an unmodified Enter; true when it did.
+    bool pressDefault(const QKeyEvent *event);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

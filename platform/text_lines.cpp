@@ -17,7 +17,8 @@ QStringList splitLines(QStringView text)
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) ||
+            c == QChar(0xfdd1)) {
             lines.append(text.mid(start, i - start).toString());
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;

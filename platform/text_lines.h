@@ -26,8 +26,9 @@ public:
     virtual void remove(int n) = 0;
 };
 
-// Splits a text into lines at "\r\n", "\n", "\r" and the paragraph separator,
-// the breaks a text edit turns into lines. The empty text is one empty line.
+// Splits a text into lines at "\r\n", "\n", "\r", the paragraph separator and
+// the two frame marks U+FDD0 and U+FDD1: the breaks a text edit turns into
+// lines. The empty text is one empty line.
 QStringList splitLines(QStringView text);
 
 // TextLines over an in-memory list: the test double of a memo, and the buffer

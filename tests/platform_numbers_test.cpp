@@ -1,6 +1,8 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -112,6 +114,20 @@ TEST(StrToReal, FollowsTheDecimalSeparatorItIsGiven)
         SCOPED_TRACE(c.text);
         EXPECT_THROW(strToReal(QString::fromUtf8(c.text), c.separator), ConvertError);
     }
+}
+
+TEST(LocaleNumbers, FollowTheUsersDecimalSeparator)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(localeDecimalSeparator(), QChar(u','));
+    EXPECT_EQ(strToReal(u"2,5"), 2.5L);
+    EXPECT_THROW(strToReal(u"2.5"), ConvertError);
+    EXPECT_EQ(formatGeneral(85.5L), QStringLiteral("85,5"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(strToReal(u"2.5"), 2.5L);
+    EXPECT_EQ(formatGeneral(85.5L), QStringLiteral("85.5"));
+    QLocale::setDefault(before);
 }
 
 TEST(FormatGeneral, PrintsUpToFifteenSignificantDigits)

@@ -31,6 +31,10 @@ TEST(SplitLines, BreaksWhereATextEditWould)
     EXPECT_EQ(splitLines(u"\n\n"), (QStringList{"", "", ""}));
     EXPECT_EQ(splitLines(QString(QStringLiteral("a") + QChar::ParagraphSeparator + QStringLiteral("b"))),
               (QStringList{"a", "b"}));
+    // The text edit also breaks at the two characters it uses for frames.
+    EXPECT_EQ(splitLines(QString(QStringLiteral("a") + QChar(0xfdd0) + QStringLiteral("b") + QChar(0xfdd1) +
+                                 QStringLiteral("c"))),
+              (QStringList{"a", "b", "c"}));
 }
 
 TEST(StringLines, ReadsPastTheEndAsEmptyAndIgnoresMissingLines)

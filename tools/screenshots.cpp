@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
     kitwork::TForm1 form;
     form.show();
     for (int i = 0; i < form.PageControl1->count(); ++i) {

@@ -4,8 +4,12 @@
 #include "gui/gui_test_support.h"
 #include "platform/errors.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
@@ -147,6 +151,32 @@ INSTANTIATE_TEST_SUITE_P(Window, TypingLimits,
                                            Limit{"GuardText", 3}, Limit{"StrongHoldText", 3}),
                          [](const auto &info) { return std::string(info.param.field); });
 
+TEST_F(Window, ALongNumberPlacedByTheProgramCanBeShortenedButNotLengthened)
+{
+    openPage(form->Calc);
+    form->OppSol->setText(QStringLiteral("123456"));
+    form->OppSol->setFocus();
+    form->OppSol->end(false);
+    QTest::keyClicks(form->OppSol, QStringLiteral("789"));
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("123456"));
+    QTest::keyClick(form->OppSol, Qt::Key_Backspace);
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("12345"));
+    QTest::keyClicks(form->OppSol, QStringLiteral("6"));
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("12345"));
+}
+
+TEST_F(Window, APasteIntoALimitedFieldIsCutToTheRoomLeft)
+{
+    openPage(form->Calc);
+    typeInto(form->OppDef, QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral("3456789"));
+    QTest::keyClick(form->OppDef, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->OppDef->text(), QStringLiteral("12345"));
+    typeInto(form->GuardText, QString());
+    QTest::keyClick(form->GuardText, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->GuardText->text(), QStringLiteral("345"));
+}
+
 TEST_F(Window, APastedLongLineStaysOneLineInEveryPasteField)
 {
     const QString longLine = QStringLiteral("x").repeated(2000);
@@ -219,6 +249,46 @@ TEST_F(Window, TabLeavesAPasteField)
     EXPECT_FALSE(form->KDCopy->hasFocus());
 }
 
+TEST_F(Window, ARaceListAlwaysReportsAndShowsTheUsersChoice)
+{
+    openPage(form->Calc);
+    int reported = 0;
+    QObject::connect(form->OppList, &ListBox::userClicked, [&] { ++reported; });
+    QWidget *view = form->OppList->viewport();
+    const auto centre = [&](int row) {
+        return form->OppList->visualItemRect(form->OppList->item(row)).center();
+    };
+
+    // A drag from one race to another that ends off the items still chooses.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, centre(0));
+    QMouseEvent move(QEvent::MouseMove, centre(3), view->mapToGlobal(centre(3)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(centre(3).x(), view->height() - 2));
+    EXPECT_EQ(form->OppList->itemIndex(), 3);
+    EXPECT_EQ(reported, 1);
+
+    // Ctrl+click on the chosen race does not leave the list without a choice.
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, centre(3));
+    EXPECT_EQ(form->OppList->itemIndex(), 3);
+    EXPECT_EQ(form->OppList->selectedItems().size(), 1);
+}
+
+TEST_F(Window, CaptionedControlsAreAnnouncedByTheirCurrentCaption)
+{
+    openPage(form->Calc);
+    form->SwitchButton->setText(QStringLiteral("Tell mode"));
+    form->OppDefLabel->setCaption(QStringLiteral("Ogres:"));
+    for (QWidget *w :
+         {static_cast<QWidget *>(form->SwitchButton), static_cast<QWidget *>(form->OppDefLabel)}) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_TRUE(accessible->text(QAccessible::Name) == QStringLiteral("Tell mode") ||
+                    accessible->text(QAccessible::Name) == QStringLiteral("Ogres:"))
+            << accessible->text(QAccessible::Name).toStdString();
+    }
+}
+
 TEST_F(Window, TypedTextInAComboBoxChoosesTheItemItNamesOrNone)
 {
     openPage(form->Calc);
@@ -244,6 +314,11 @@ TEST_F(Window, EnterOnTheCalculatorPageClicksCalculate)
     EXPECT_EQ(clicks, 4);
     int switches = 0;
     QObject::connect(form->SwitchButton, &QPushButton::clicked, [&] { ++switches; });
+    // Enter with the focus still on the tabs, right after opening the page.
+    openPage(form->Calc);
+    QTest::keyClick(form->PageControl1->tabBar(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 5);
+    clicks = 4;
     pressEnter(form->SwitchButton); // a focused button takes Enter itself
     EXPECT_EQ(clicks, 4);
     EXPECT_EQ(switches, 1);
