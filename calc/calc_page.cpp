@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/error_display.h"
 #include "calc/calculation.h"
+#include "platform/errors.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -116,7 +117,18 @@ void TForm1::CalcButtonClick(QObject *)
     zeroIfEmpty(OppSol);
     zeroIfEmpty(OppDef);
     zeroIfEmpty(OppElite);
-    const std::optional<qint32> defence = calculateDefence(readDefenceInput(*this));
+    std::optional<qint32> defence;
+    try {
+        defence = calculateDefence(readDefenceInput(*this));
+    } catch (const MathError &) {
+        // A defence beyond the range of the figures: what the page showed
+        // belongs to earlier inputs, so it goes before the error is shown.
+        DefPoints->clear();
+        for (Label *figure : {NumElite, NumOff, NumSol})
+            figure->setCaption(QString());
+        setVisibleInOrder({AbilityTextYes, AbilityTextNo1, AbilityTextNo2}, false);
+        throw;
+    }
     if (!defence)
         showConvertionError(this);
     DefPoints->setText(defence ? QString::number(*defence) : QString());

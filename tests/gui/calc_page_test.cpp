@@ -256,12 +256,17 @@ TEST_F(CalcPage, SwitchingBackShowsTheLastTellFigures)
 
 TEST_F(CalcPage, FiguresBeyond32BitsAreAnError)
 {
+    typeInto(field("OppSol"), "20");
+    calculate();
+    expectFigures("24", "5", "9", "25");
     // Hand-overs put numbers longer than the typing limit into the fields.
     field("OppSol")->setText(QStringLiteral("2000000000"));
     const std::vector<SeenBox> boxes = expectBoxes([&] { calculate(); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Vestaran Kitwork"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Integer overflow."));
+    // No figure of the earlier army stays beside the new one.
+    expectFigures("", "", "", "");
 }
 
 TEST_F(CalcPage, ResetReturnsThePageToItsStartButTheRazeAttack)
