@@ -5,15 +5,14 @@
 #include "cb/cb_summary.h"
 #include "kingdom/kingdom_table.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QWidget>
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 
 namespace kitwork {
 
@@ -132,15 +131,13 @@ public:
 private:
     void createMainPage();
     void createKingdomPage();
+    void createTotalKingdomBox();
     void createCBPage();
     void createCalcPage();
+    void createModifiers();
+    void createResultRows();
     void createSoMPage();
     void bindEvents();
-
-    // Runs one user action: any error it raises ends it there and is shown
-    // in the error box; nothing reaches Qt's event loop.
-    template <typename Handler>
-    void guarded(Handler &&handler);
 };
 
 } // namespace kitwork

@@ -34,6 +34,13 @@ void Label::setCaption(const QString &caption)
     fitToCaption();
 }
 
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
+}
+
 void Label::fitToCaption()
 {
     if (!m_autoSize)
@@ -236,8 +243,8 @@ void limitTyping(QLineEdit *edit, int maxChars)
 void DefaultButtonPage::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_default && m_default->isVisible() &&
-        m_default->isEnabled()) {
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_default &&
+        m_default->isVisible() && m_default->isEnabled()) {
         m_default->click();
         return;
     }

@@ -28,6 +28,9 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void fitToCaption();
     bool m_autoSize = true;

@@ -14,8 +14,7 @@ struct KingdomTable {
     static constexpr int MaxProvinces = 25;
     static constexpr int Slots = MaxProvinces + 1;
 
-    template <typename T>
-    using PerSlot = std::array<T, Slots>;
+    template <typename T> using PerSlot = std::array<T, Slots>;
 
     PerSlot<QString> ProvName{};
     PerSlot<qint32> ProvRace{};

@@ -2,10 +2,7 @@
 
 namespace kitwork {
 
-KitError::KitError(QString message)
-    : m_message(std::move(message)), m_utf8(m_message.toStdString())
-{
-}
+KitError::KitError(QString message) : m_message(std::move(message)), m_utf8(m_message.toStdString()) {}
 
 RangeError::RangeError() : KitError(QString::fromLatin1(msg::rangeCheck)) {}
 

@@ -1,0 +1,16 @@
+// The main of every GUI test program: an offscreen application (unless a
+// platform is chosen) with the watcher that closes stray message boxes.
+
+#include "gui/gui_test_support.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    kitwork::test::installBoxWatcher();
+    return RUN_ALL_TESTS();
+}

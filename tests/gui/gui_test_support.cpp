@@ -1,0 +1,146 @@
+#include "gui/gui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace kitwork::test {
+
+namespace {
+
+struct BoxWatch {
+    bool expecting = false;
+    std::vector<SeenBox> seen;
+};
+
+BoxWatch &watch()
+{
+    static BoxWatch instance;
+    return instance;
+}
+
+void closeModalBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    SeenBox seen{box->windowTitle(), box->text(), box->icon()};
+    if (!watch().expecting)
+        ADD_FAILURE() << "unexpected message box \"" << seen.title.toStdString()
+                      << "\": " << seen.text.toStdString();
+    watch().seen.push_back(seen);
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+} // namespace
+
+// Installed once by the test main: any modal box is closed within moments,
+// so a test never hangs on one.
+void installBoxWatcher()
+{
+    auto *timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, &closeModalBox);
+    timer->start(10);
+}
+
+void WindowTest::SetUp()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowTest::TearDown()
+{
+    form.reset();
+}
+
+void WindowTest::openPage(QWidget *page) const
+{
+    QTabBar *bar = form->PageControl1->tabBar();
+    const int index = form->PageControl1->indexOf(page);
+    ASSERT_GE(index, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    ASSERT_EQ(form->PageControl1->currentWidget(), page);
+}
+
+void click(QAbstractButton *button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is not visible";
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString() << " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void chooseItem(ListBox *list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    QListWidgetItem *item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+}
+
+void chooseItem(ComboBox *combo, int row)
+{
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->isVisible());
+    ASSERT_TRUE(row >= 0 && row < combo->count());
+    combo->setFocus();
+    for (int guard = 0; combo->currentIndex() != row && guard <= combo->count(); ++guard)
+        QTest::keyClick(combo, combo->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(combo->currentIndex(), row);
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void typeInto(ComboBox *combo, const QString &text)
+{
+    ASSERT_NE(combo, nullptr);
+    typeInto(combo->lineEdit(), text);
+}
+
+void pasteInto(Memo *memo, const QString &text)
+{
+    ASSERT_NE(memo, nullptr);
+    ASSERT_TRUE(memo->isVisible());
+    QApplication::clipboard()->setText(text);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+}
+
+void pressEnter(QWidget *widget)
+{
+    ASSERT_NE(widget, nullptr);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+std::vector<SeenBox> expectBoxes(const std::function<void()> &action)
+{
+    watch().seen.clear();
+    watch().expecting = true;
+    action();
+    watch().expecting = false;
+    return std::exchange(watch().seen, {});
+}
+
+} // namespace kitwork::test

@@ -1,0 +1,89 @@
+#include "app/Unit1.h"
+
+#include "app/error_display.h"
+#include "app/form_support.h"
+#include "app/handler_guard.h"
+#include "app/title_art.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace kitwork {
+
+namespace {
+
+QWidget *page(const char *name, const QString &caption)
+{
+    return form::named(new QWidget, name, caption);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(appTitle));
+    setWindowIcon(programIcon());
+    setFont(form::defaultFont());
+    setFixedSize(531, 396);
+    move(192, 108);
+
+    PageControl1 = form::named(new QTabWidget(this), "PageControl1", tr("Pages"));
+    PageControl1->setGeometry(0, 0, 531, 396);
+    FirstPage = page("FirstPage", tr("Main"));
+    Kingdom = page("Kingdom", tr("Kingdom"));
+    CBConverter = page("CBConverter", tr("CB Converter"));
+    Calc = form::named(new DefaultButtonPage, "Calc", tr("Calculator"));
+    SoMSheet = page("SoMSheet", tr("SoM"));
+
+    createMainPage();
+    createKingdomPage();
+    createCBPage();
+    createCalcPage();
+    createSoMPage();
+
+    PageControl1->addTab(FirstPage, QStringLiteral("Main"));
+    PageControl1->addTab(Kingdom, QStringLiteral("Kingdom"));
+    PageControl1->addTab(CBConverter, QStringLiteral("CB Converter"));
+    PageControl1->addTab(Calc, QStringLiteral("Calculator"));
+    PageControl1->addTab(SoMSheet, QStringLiteral("SoM"));
+    PageControl1->setCurrentWidget(FirstPage);
+
+    OppList->setItemIndex(0);
+    YouList->setItemIndex(0);
+
+    bindEvents();
+}
+
+void TForm1::bindEvents()
+{
+    using Handler = void (TForm1::*)(QObject *);
+    const auto onClick = [this](QAbstractButton *control, Handler handler) {
+        connect(control, &QAbstractButton::clicked, this,
+                [this, control, handler] { runGuarded(this, [&] { (this->*handler)(control); }); });
+    };
+    onClick(KDConvert, &TForm1::KDConvertClick);
+    onClick(KDReset, &TForm1::KDResetClick);
+    onClick(TPCheck, &TForm1::TPCheckClick);
+    onClick(MaxTP, &TForm1::MaxTPClick);
+    onClick(Output, &TForm1::OutputClick);
+    onClick(Button1, &TForm1::Button1Click);
+    onClick(Button2, &TForm1::Button2Click);
+    onClick(Button4, &TForm1::Button4Click);
+    onClick(CalcButton, &TForm1::CalcButtonClick);
+    onClick(SwitchButton, &TForm1::SwitchButtonClick);
+    onClick(ResetButton, &TForm1::ResetButtonClick);
+    onClick(SendSoMToCalc, &TForm1::SendSoMToCalcClick);
+
+    connect(ProvCombo, &ComboBox::userChanged, this,
+            [this] { runGuarded(this, [this] { ProvComboChange(ProvCombo); }); });
+    connect(OppList, &ListBox::userClicked, this,
+            [this] { runGuarded(this, [this] { OppListClick(OppList); }); });
+    connect(YouList, &ListBox::userClicked, this,
+            [this] { runGuarded(this, [this] { YouListClick(YouList); }); });
+}
+
+} // namespace kitwork

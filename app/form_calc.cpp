@@ -1,0 +1,221 @@
+// The form of the Calculator page.
+
+#include "app/Unit1.h"
+#include "app/form_support.h"
+
+#include <QFrame>
+
+namespace kitwork {
+
+using namespace form;
+
+namespace {
+
+const QStringList raceItems{QStringLiteral("Avian"), QStringLiteral("Dwarf"),    QStringLiteral("Elf"),
+                            QStringLiteral("Feary"), QStringLiteral("Halfling"), QStringLiteral("Human"),
+                            QStringLiteral("Orc")};
+const QStringList relationItems{QStringLiteral("No relation"), QStringLiteral("Peace"),
+                                QStringLiteral("Unfriendly"), QStringLiteral("At war")};
+
+// Every label of this page is in large bold type but the "NOT" of the verdict.
+Label *bold(Label *l)
+{
+    l->setFont(arialBold(16));
+    return l;
+}
+
+Label *boldRight(QWidget *parent, const char *name, const QString &caption, int rightEdge, int top)
+{
+    return bold(rightLabel(parent, name, caption, rightEdge, top));
+}
+
+QLineEdit *countField(QWidget *parent, const char *name, const QRect &geometry, int limit,
+                      const QString &accessibleName)
+{
+    QLineEdit *e = edit(parent, name, QStringLiteral("0"), geometry, accessibleName);
+    limitTyping(e, limit);
+    return e;
+}
+
+ListBox *raceList(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
+{
+    auto *list = named(new ListBox(raceItems, parent), name, accessibleName);
+    list->setGeometry(geometry);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+} // namespace
+
+void TForm1::createCalcPage()
+{
+    QWidget *p = Calc;
+    OppRace = bold(label(p, "OppRace", QStringLiteral("Opponents race"), QPoint(8, 6)));
+    OppList = raceList(p, "OppList", QRect(8, 30, 89, 109), tr("Opponents race"));
+    setHint(OppList, QStringLiteral("Select your opponents race"));
+
+    OppSolLabel = boldRight(p, "OppSolLabel", QStringLiteral("Soldiers:"), 254, 32);
+    setHint(OppSolLabel, QStringLiteral("Common soldiers"));
+    OppSol = countField(p, "OppSol", QRect(258, 32, 57, 21), 5, tr("Opponent's soldiers"));
+    setHint(OppSol, QStringLiteral("Number of soldier your opponent have"));
+    OppDefLabel = boldRight(p, "OppDefLabel", QStringLiteral("Griffins:"), 254, 60);
+    setHint(OppDefLabel, QStringLiteral("Defensive units"));
+    OppDef = countField(p, "OppDef", QRect(258, 60, 57, 21), 5, tr("Opponent's defensive units"));
+    setHint(OppDef, QStringLiteral("Number of defence units your opponent have"));
+    OppEliteLabel = boldRight(p, "OppEliteLabel", QStringLiteral("Drakes:"), 254, 88);
+    setHint(OppEliteLabel, QStringLiteral("Elite units"));
+    OppElite = countField(p, "OppElite", QRect(258, 88, 57, 21), 5, tr("Opponent's elite units"));
+    setHint(OppElite, QStringLiteral("Number of elite units your opponent have"));
+
+    Label21 = bold(label(p, "Label21", QStringLiteral("Total defensive points:"), QPoint(8, 146)));
+    DefPoints =
+        edit(p, "DefPoints", QString(), QRect(208, 146, 107, 21), QStringLiteral("Total defensive points"));
+    DefPoints->setReadOnly(true);
+    DefPoints->setFocusPolicy(Qt::ClickFocus);
+    DefPoints->setStyleSheet(QStringLiteral("QLineEdit { background: #d4d0c8; }"));
+    setHint(DefPoints,
+            QStringLiteral(
+                "Total defence points including guardstations, protection spell and random if selected"));
+
+    createModifiers();
+
+    YourRace = bold(label(p, "YourRace", QStringLiteral("Your race"), QPoint(8, 176)));
+    YouList = raceList(p, "YouList", QRect(8, 200, 89, 109), tr("Your race"));
+    setHint(YouList, QStringLiteral("Select your race"));
+
+    createResultRows();
+
+    SwitchButton = button(p, "SwitchButton", QStringLiteral("Check mode"), QRect(416, 248, 97, 25));
+    CalcButton = button(p, "CalcButton", QStringLiteral("Calculate"), QRect(416, 280, 97, 25));
+    setHint(CalcButton, QStringLiteral("Calculate"));
+    ResetButton = button(p, "ResetButton", QStringLiteral("Reset all"), QRect(416, 312, 97, 25));
+    ResetButton->setFocusPolicy(Qt::ClickFocus);
+    setHint(ResetButton, QStringLiteral("Reset all calculations"));
+    CalcButton->setDefault(true);
+    Calc->setDefaultButton(CalcButton);
+}
+
+void TForm1::createModifiers()
+{
+    QWidget *p = Calc;
+    ExtraPanel = named(new QFrame(p), "ExtraPanel", tr("Modifiers"));
+    ExtraPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ExtraPanel->setGeometry(320, 0, 201, 225);
+    QWidget *panel = ExtraPanel;
+    constexpr int labelRight = 150;
+    constexpr int fieldLeft = 320 + 154; // in page coordinates
+    const auto row = [](int index) { return 6 + index * 24; };
+
+    Guardstations = boldRight(panel, "Guardstations", QStringLiteral("Guardstations:"), labelRight, row(0));
+    GuardText =
+        edit(p, "GuardText", QStringLiteral("10"), QRect(fieldLeft, row(0), 29, 21), tr("Guardstations"));
+    limitTyping(GuardText, 3);
+    Percent = bold(label(panel, "Percent", QStringLiteral("%"), QPoint(186, row(0))));
+    for (QWidget *w : {static_cast<QWidget *>(Guardstations), static_cast<QWidget *>(GuardText),
+                       static_cast<QWidget *>(Percent)})
+        setHint(w, QStringLiteral("+ procentage * 3 in defence"));
+
+    Strongholds = boldRight(panel, "Strongholds", QStringLiteral("Strongholds:"), labelRight, row(1));
+    StrongHoldText =
+        edit(panel, "StrongHoldText", QStringLiteral("10"), QRect(154, row(1), 29, 21), tr("Strongholds"));
+    limitTyping(StrongHoldText, 3);
+    Percent2 = bold(label(panel, "Percent2", QStringLiteral("%"), QPoint(186, row(1))));
+    for (QWidget *w : {static_cast<QWidget *>(Strongholds), static_cast<QWidget *>(StrongHoldText),
+                       static_cast<QWidget *>(Percent2)})
+        setHint(w, QStringLiteral("+ percentage * 3 in offence"));
+
+    const auto flag = [](QWidget *parent, const char *name, int left, int top,
+                         const QString &accessibleName) {
+        return checkBox(parent, name, QString(), QRect(left, top + 2, 17, 17), accessibleName);
+    };
+    Protection = boldRight(panel, "Protection", QStringLiteral("Protection spell:"), labelRight, row(2));
+    ProtectCheck = flag(p, "ProtectCheck", fieldLeft, row(2), QStringLiteral("Protection spell"));
+    ProtectCheck->setChecked(true);
+    setHint(Protection, QStringLiteral("+ 10% defence"));
+    setHint(ProtectCheck, QStringLiteral("+ 10% defence"));
+
+    RandomLabel = boldRight(panel, "RandomLabel", QStringLiteral("Random:"), labelRight, row(3));
+    Random = flag(panel, "Random", 154, row(3), QStringLiteral("Random"));
+    Random->setChecked(true);
+    setHint(RandomLabel, QStringLiteral("+ 10% defence"));
+    setHint(Random, QStringLiteral("+ 10% defence"));
+
+    RazeLabel = boldRight(panel, "RazeLabel", QStringLiteral("Raze attack:"), labelRight, row(4));
+    RazeCheck = flag(panel, "RazeCheck", 154, row(4), QStringLiteral("Raze attack"));
+
+    OppRegentText = boldRight(panel, "OppRegentText", QStringLiteral("Opponent Regent:"), labelRight, row(5));
+    OppReg = flag(panel, "OppReg", 154, row(5), QStringLiteral("Opponent Regent"));
+    setHint(OppRegentText, QStringLiteral("+ 10% Defence"));
+    setHint(OppReg, QStringLiteral("+ 10% defence"));
+
+    YouRegentText = boldRight(panel, "YouRegentText", QStringLiteral("You Regent:"), labelRight, row(6));
+    YouReg = flag(panel, "YouReg", 154, row(6), QStringLiteral("You Regent"));
+    setHint(YouRegentText, QStringLiteral("+ 10% offence"));
+    setHint(YouReg, QStringLiteral("+ 10% offence"));
+
+    OppRelation = named(new ComboBox(QStringLiteral("Choose thier relation to you"), relationItems, p),
+                        "OppRelation", tr("Opponents relation to you"));
+    OppRelation->setGeometry(328, 174, 185, 21);
+    setHint(OppRelation, QStringLiteral("Your opponents relation to you"));
+    YouRelation = named(new ComboBox(QStringLiteral("Choose your relation to them"), relationItems, p),
+                        "YouRelation", tr("Your relation to them"));
+    YouRelation->setGeometry(328, 199, 185, 21);
+    setHint(YouRelation, QStringLiteral("Your relation to your opponent"));
+
+    // The page's own controls stand over the panel, in its rows.
+    for (QWidget *w : {static_cast<QWidget *>(GuardText), static_cast<QWidget *>(ProtectCheck),
+                       static_cast<QWidget *>(OppRelation), static_cast<QWidget *>(YouRelation)})
+        w->raise();
+}
+
+void TForm1::createResultRows()
+{
+    QWidget *p = Calc;
+    const QString canUse = QStringLiteral("You can use");
+    const QString have = QStringLiteral("You have");
+    const auto resultRow = [&](int top, const char *needName, const char *haveName, const char *numberName,
+                               const char *fieldName, const char *unitName, const QString &unit, Label *&need,
+                               Label *&haveLabel, Label *&number, QLineEdit *&field, Label *&unitLabel) {
+        need = bold(label(p, needName, canUse, QPoint(144, top)));
+        haveLabel = bold(label(p, haveName, have, QPoint(176, top)));
+        haveLabel->hide();
+        number = named(new Label(QString(), p, QRect(240, top, 65, 17), Qt::AlignHCenter), numberName, unit);
+        bold(number);
+        field = countField(p, fieldName, QRect(256, top - 2, 41, 21), 5, tr("Your %1").arg(unit));
+        field->hide();
+        unitLabel = bold(label(p, unitName, unit, QPoint(304, top)));
+    };
+    resultRow(224, "Need1", "Have1", "NumElite", "YouElite", "Elitename", QStringLiteral("Drakes"), Need1,
+              Have1, NumElite, YouElite, Elitename);
+    resultRow(272, "Need2", "Have2", "NumOff", "YouOff", "Offname", QStringLiteral("Harpies"), Need2, Have2,
+              NumOff, YouOff, Offname);
+    resultRow(312, "Need3", "Have3", "NumSol", "YouSol", "Solname", QStringLiteral("Soldiers"), Need3, Have3,
+              NumSol, YouSol, Solname);
+    setHint(NumElite, QStringLiteral("Number of elite units needed to attack"));
+    setHint(NumOff, QStringLiteral("Number of offensive units needed to attack"));
+    setHint(NumSol, QStringLiteral("Number of soldiers needed to attack (Not recomended)"));
+    setHint(Elitename, QStringLiteral("Elite units"));
+    setHint(Offname, QStringLiteral("Offence units"));
+    setHint(Solname, QStringLiteral("Common soldiers"));
+
+    Or1 = bold(label(p, "Or1", QStringLiteral("Or"), QPoint(256, 248)));
+    And1 = bold(label(p, "And1", QStringLiteral("And"), QPoint(256, 248)));
+    Or2 = bold(label(p, "Or2", QStringLiteral("Or"), QPoint(256, 296)));
+    And2 = bold(label(p, "And2", QStringLiteral("And"), QPoint(256, 296)));
+    And1->hide();
+    And2->hide();
+
+    AbilityTextYes =
+        bold(label(p, "AbilityTextYes", QStringLiteral("You ARE able to get trough"), QPoint(144, 337)));
+    AbilityTextNo1 = bold(label(p, "AbilityTextNo1",
+                                QStringLiteral("You are             able to get through"), QPoint(128, 337)));
+    AbilityTextNo2 = label(p, "AbilityTextNo2", QStringLiteral("NOT"), QPoint(192, 334));
+    QFont underlined = arialBold(19);
+    underlined.setUnderline(true);
+    AbilityTextNo2->setFont(underlined);
+    AbilityTextYes->hide();
+    AbilityTextNo1->hide();
+    AbilityTextNo2->hide();
+}
+
+} // namespace kitwork

@@ -1,0 +1,136 @@
+// The form of the Kingdom page.
+
+#include "app/Unit1.h"
+#include "app/form_support.h"
+
+#include <QGroupBox>
+
+namespace kitwork {
+
+using namespace form;
+
+namespace {
+
+QGroupBox *groupBox(QWidget *parent, const char *name, const QString &title, const QRect &geometry,
+                    const QString &accessibleName)
+{
+    auto *box = named(new QGroupBox(title, parent), name, accessibleName);
+    box->setGeometry(geometry);
+    return box;
+}
+
+} // namespace
+
+void TForm1::createKingdomPage()
+{
+    QWidget *p = Kingdom;
+    KDCopy = memo(p, "KDCopy", QRect(24, 16, 297, 185), false, tr("Kingdom page"));
+
+    // The report covers the paste field while it is shown.
+    KDForum = memo(p, "KDForum", QRect(24, 16, 297, 185), true, tr("Forum report"));
+    KDForum->setReadOnly(true);
+    KDForum->setUndoRedoEnabled(false);
+    KDForum->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #c0c0c0; }"));
+    KDForum->setLines(QStringList(34, QString()));
+    KDForum->hide();
+
+    KDConvert = button(p, "KDConvert", QStringLiteral("KDConvert"), QRect(344, 64, 75, 25));
+    KDReset = button(p, "KDReset", QStringLiteral("Reset all"), QRect(424, 64, 75, 25));
+    Output = button(p, "Output", QStringLiteral("Output"), QRect(384, 96, 75, 25));
+    Output->hide();
+
+    TP = groupBox(p, "TP", QString(), QRect(328, 120, 193, 89), tr("Top Provinces"));
+    TP->hide();
+    TPCheck = checkBox(TP, "TPCheck", QStringLiteral("Top Provinces"), QRect(8, 0, 97, 17),
+                       QStringLiteral("Top Provinces"));
+    TPCheck->setAutoFillBackground(true);
+    RBNWperAcre = radio(TP, "RBNWperAcre", QStringLiteral("Networth per Acre"), QRect(8, 20, 113, 17));
+    RBNW = radio(TP, "RBNW", QStringLiteral("Networth"), QRect(8, 42, 113, 17));
+    RBAcres = radio(TP, "RBAcres", QStringLiteral("Acres"), QRect(8, 64, 113, 17));
+    RBNWperAcre->setChecked(true);
+    NrTP = edit(TP, "NrTP", QStringLiteral("25"), QRect(128, 20, 33, 21), tr("Number of top provinces"));
+    TPUpDown = named(new UpDown(NrTP, 1, 25, 25, TP), "TPUpDown", tr("Number of top provinces"));
+    TPUpDown->setGeometry(161, 20, 16, 21);
+    MaxTP = button(TP, "MaxTP", QStringLiteral("M a x"), QRect(128, 52, 49, 21));
+    for (QWidget *w :
+         {static_cast<QWidget *>(RBNWperAcre), static_cast<QWidget *>(RBNW), static_cast<QWidget *>(RBAcres),
+          static_cast<QWidget *>(NrTP), static_cast<QWidget *>(TPUpDown), static_cast<QWidget *>(MaxTP)})
+        w->setEnabled(false);
+
+    ProvCombo = named(new ComboBox(QStringLiteral("Provinces"), {}, p), "ProvCombo", tr("Provinces"));
+    ProvCombo->setGeometry(335, 216, 186, 21);
+    ProvCombo->hide();
+
+    Temp = edit(p, "Temp", QStringLiteral("Temp"), QRect(424, 96, 41, 21), tr("Scratch field"));
+    Temp->hide();
+
+    ProvBox = groupBox(p, "ProvBox", QString(), QRect(335, 248, 186, 113), tr("Province"));
+    ProvBox->setFont(sans13());
+    ProvBox->hide();
+    const auto provRow = [this](int row, const char *captionName, const QString &caption,
+                                const char *valueName) {
+        const int top = 18 + row * 18;
+        Label *c = label(ProvBox, captionName, caption, QPoint(8, top));
+        Label *v = rightLabel(ProvBox, valueName, QString(), 178, top);
+        v->setAccessibleName(caption);
+        return std::pair(c, v);
+    };
+    std::tie(Label1, RaceL) = provRow(0, "Label1", QStringLiteral("Race:"), "RaceL");
+    std::tie(Label2, AcresL) = provRow(1, "Label2", QStringLiteral("Acres:"), "AcresL");
+    std::tie(Label3, NWL) = provRow(2, "Label3", QStringLiteral("Networth:"), "NWL");
+    std::tie(Label4, FameL) = provRow(3, "Label4", QStringLiteral("Fame:"), "FameL");
+    std::tie(Label5, NWperAcreL) = provRow(4, "Label5", QStringLiteral("Networth / Acre:"), "NWperAcreL");
+
+    createTotalKingdomBox();
+}
+
+void TForm1::createTotalKingdomBox()
+{
+    TotalKingdom = groupBox(Kingdom, "TotalKingdom", QStringLiteral("Entire Kingdom"),
+                            QRect(24, 208, 297, 153), QStringLiteral("Entire Kingdom"));
+    TotalKingdom->setFont(sans13());
+    TotalKingdom->hide();
+    QGroupBox *box = TotalKingdom;
+
+    const auto raceRow = [box](int row, const char *captionName, const QString &caption,
+                               const char *valueName, Label *&captionLabel, Label *&value) {
+        const int top = 18 + row * 18;
+        captionLabel = label(box, captionName, caption, QPoint(8, top));
+        value = rightLabel(box, valueName, QString(), 100, top);
+        value->setAccessibleName(caption);
+    };
+    raceRow(0, "Label6", QStringLiteral("Avians:"), "AviansL", Label6, AviansL);
+    raceRow(1, "Label7", QStringLiteral("Dwarfs:"), "DwarfsL", Label7, DwarfsL);
+    raceRow(2, "Label8", QStringLiteral("Elfs:"), "ElfsL", Label8, ElfsL);
+    raceRow(3, "Label9", QStringLiteral("Faerys:"), "FaerysL", Label9, FaerysL);
+    raceRow(4, "Label10", QStringLiteral("Halflings:"), "HalflingsL", Label10, HalflingsL);
+    raceRow(5, "Label11", QStringLiteral("Humans:"), "HumansL", Label11, HumansL);
+    raceRow(6, "Label12", QStringLiteral("Orcs:"), "OrcsL", Label12, OrcsL);
+
+    QFont heading = sans13();
+    heading.setBold(true);
+    heading.setUnderline(true);
+    Label20 = label(box, "Label20", QStringLiteral("Totals"), QPoint(112, 16));
+    Label20->setFont(heading);
+    Label16 = label(box, "Label16", QStringLiteral("Avarages"), QPoint(112, 68));
+    Label16->setFont(heading);
+
+    const auto figureRow = [box](int top, const char *captionName, const QString &caption,
+                                 const char *valueName, const char *checkName, Label *&captionLabel,
+                                 Label *&value, QCheckBox *&check) {
+        captionLabel = label(box, captionName, caption, QPoint(112, top));
+        value = rightLabel(box, valueName, QString(), 268, top);
+        value->setAccessibleName(caption);
+        check = checkBox(box, checkName, QString(), QRect(272, top, 17, 17),
+                         tr("Put %1 in the report").arg(caption));
+    };
+    figureRow(34, "Label13", QStringLiteral("Networth:"), "TNWL", "TNWC", Label13, TNWL, TNWC);
+    figureRow(50, "Label14", QStringLiteral("Acres:"), "TAcresL", "TAcresC", Label14, TAcresL, TAcresC);
+    figureRow(86, "Label15", QStringLiteral("Networth / Acre:"), "ANWperAcreL", "ANWperAcreC", Label15,
+              ANWperAcreL, ANWperAcreC);
+    figureRow(102, "Label17", QStringLiteral("Networth:"), "ANWL", "ANWC", Label17, ANWL, ANWC);
+    figureRow(118, "Label18", QStringLiteral("Acres:"), "AAcresL", "AAcresC", Label18, AAcresL, AAcresC);
+    figureRow(134, "Label19", QStringLiteral("Fame:"), "AFameL", "AFameC", Label19, AFameL, AFameC);
+}
+
+} // namespace kitwork

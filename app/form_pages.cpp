@@ -1,0 +1,75 @@
+// The form of the title page, the CB Converter page and the SoM page.
+
+#include "app/Unit1.h"
+#include "app/form_support.h"
+#include "app/title_art.h"
+
+#include <QFrame>
+
+namespace kitwork {
+
+using namespace form;
+
+void TForm1::createMainPage()
+{
+    QWidget *p = FirstPage;
+    LogoVestara = named(new WordMark(QStringLiteral("VESTARAN"), p), "LogoVestara", tr("Vestaran"));
+    LogoVestara->setGeometry(48, 64, 251, 49);
+
+    Panel1 = named(new QFrame(p), "Panel1", tr("Emblem"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    Panel1->setGeometry(48, 136, 66, 66);
+    Logobild = named(new CastleEmblem(Panel1), "Logobild", tr("Castle emblem"));
+    Logobild->setGeometry(2, 2, 62, 62);
+
+    LogoKitwork = named(new WordMark(QStringLiteral("KITWORK"), p), "LogoKitwork", tr("Kitwork"));
+    LogoKitwork->setGeometry(168, 144, 308, 51);
+
+    const QString slogan = tr("Every figure of your kingdom, ready for battle");
+    LogoText = named(new Slogan(slogan, p), "LogoText", slogan);
+    LogoText->setGeometry(39, 232, 445, 33);
+
+    MainText = label(p, "MainText", QStringLiteral("Bug reports and suggestions : kitwork@vestaran.example"),
+                     QPoint(156, 304));
+}
+
+void TForm1::createCBPage()
+{
+    QWidget *p = CBConverter;
+    Label22 = label(p, "Label22", QStringLiteral("Paste your CB here"), QPoint(16, 12));
+    Label22->setFont(arialBold(16));
+
+    CB = memo(p, "CB", QRect(16, 40, 313, 241), false, tr("CB report"));
+
+    Button1 = button(p, "Button1", QStringLiteral("Convert to forumtext"), QRect(344, 40, 161, 25));
+    Button2 = button(p, "Button2", QStringLiteral("Send info to Calculator"), QRect(344, 72, 161, 25));
+
+    PasteCheck = checkBox(p, "PasteCheck", QStringLiteral("Autopaste from clipboard"),
+                          QRect(344, 112, 161, 17), QStringLiteral("Autopaste from clipboard"));
+    ClipCheck = checkBox(p, "ClipCheck", QStringLiteral("Autocopy to clipboard"), QRect(344, 136, 161, 17),
+                         QStringLiteral("Autocopy to clipboard"));
+    // The caption stands to the left of the box.
+    PasteCheck->setLayoutDirection(Qt::RightToLeft);
+    ClipCheck->setLayoutDirection(Qt::RightToLeft);
+
+    // The conversion's working storage: never shown.
+    Fin = memo(p, "Fin", QRect(488, 264, 17, 17), false, tr("Work area"));
+    Fin->setLines(QStringList(30, QString()));
+    Fin->setUndoRedoEnabled(false);
+    Fin->hide();
+    Edit1 = edit(p, "Edit1", QStringLiteral("Edit1"), QRect(464, 264, 17, 21), tr("Scratch field"));
+    Edit1->hide();
+    Button4 = button(p, "Button4", QStringLiteral("Button4"), QRect(344, 232, 75, 25));
+    Button4->hide();
+}
+
+void TForm1::createSoMPage()
+{
+    QWidget *p = SoMSheet;
+    SoM = memo(p, "SoM", QRect(8, 16, 369, 113), false, tr("Military report"));
+    SendSoMToCalc =
+        button(p, "SendSoMToCalc", QStringLiteral("Send info to Calculator"), QRect(384, 16, 129, 25));
+}
+
+} // namespace kitwork

@@ -1,0 +1,92 @@
+#include "app/form_support.h"
+
+namespace kitwork::form {
+
+QFont defaultFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont arialBold(int pixelSize)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont sans13()
+{
+    QFont font = defaultFont();
+    font.setPixelSize(13);
+    return font;
+}
+
+void setHint(QWidget *widget, const QString &hint)
+{
+    widget->setProperty("hint", hint);
+    widget->setAccessibleDescription(hint);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *b = named(new QPushButton(caption, parent), name, caption);
+    b->setGeometry(geometry);
+    // As on the desktops our users come from, Enter on a focused button clicks it.
+    b->setAutoDefault(true);
+    return b;
+}
+
+Label *label(QWidget *parent, const char *name, const QString &caption, QPoint at, Qt::Alignment alignment)
+{
+    auto *l = new Label(caption, parent, alignment);
+    named(l, name, caption);
+    l->move(at);
+    return l;
+}
+
+Label *rightLabel(QWidget *parent, const char *name, const QString &caption, int rightEdge, int top)
+{
+    auto *l = label(parent, name, caption, QPoint(0, top), Qt::AlignRight);
+    l->move(rightEdge - l->width(), top);
+    return l;
+}
+
+QLineEdit *edit(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                const QString &accessibleName)
+{
+    auto *e = named(new QLineEdit(text, parent), name, accessibleName);
+    e->setGeometry(geometry);
+    return e;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
+                    const QString &accessibleName)
+{
+    auto *c = named(new QCheckBox(caption, parent), name, accessibleName);
+    c->setGeometry(geometry);
+    return c;
+}
+
+QRadioButton *radio(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *r = named(new QRadioButton(caption, parent), name, caption);
+    r->setGeometry(geometry);
+    return r;
+}
+
+Memo *memo(QWidget *parent, const char *name, const QRect &geometry, bool wordWrap,
+           const QString &accessibleName)
+{
+    auto *m = named(new Memo(parent, wordWrap), name, accessibleName);
+    m->setGeometry(geometry);
+    return m;
+}
+
+} // namespace kitwork::form

@@ -1,0 +1,45 @@
+#pragma once
+
+// Small helpers for building the form: every control gets its objectName,
+// an accessible name and its place in one call.
+
+#include "app/widgets.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kitwork::form {
+
+QFont defaultFont();
+// "Arial", bold, 16 pixels: the labels of the Calculator page.
+QFont arialBold(int pixelSize);
+// The window font at 13 pixels: the kingdom boxes.
+QFont sans13();
+
+template <typename W> W *named(W *widget, const char *name, const QString &accessibleName)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+// Hints are kept for screen readers but never shown as tool tips.
+void setHint(QWidget *widget, const QString &hint);
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
+Label *label(QWidget *parent, const char *name, const QString &caption, QPoint at,
+             Qt::Alignment alignment = Qt::AlignLeft);
+// A right-aligned label whose right edge stands at rightEdge.
+Label *rightLabel(QWidget *parent, const char *name, const QString &caption, int rightEdge, int top);
+QLineEdit *edit(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                const QString &accessibleName);
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
+                    const QString &accessibleName);
+QRadioButton *radio(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
+Memo *memo(QWidget *parent, const char *name, const QRect &geometry, bool wordWrap,
+           const QString &accessibleName);
+
+} // namespace kitwork::form

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Vestaran Kitwork and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=OFF -DKITWORK_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target kitwork
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    cat >&2 <<'MSG'
+Built build/app/kitwork, but there is no display to show its window on.
+Start it from a desktop session, or under a virtual display:
+    xvfb-run -a build/app/kitwork
+MSG
+    exit 1
+fi
+exec build/app/kitwork

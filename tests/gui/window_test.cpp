@@ -1,0 +1,205 @@
+// The window at start and the behaviours every page relies on.
+
+#include "app/handler_guard.h"
+#include "gui/gui_test_support.h"
+#include "platform/errors.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+
+namespace kitwork::test {
+namespace {
+
+using Window = WindowTest;
+
+TEST_F(Window, OpensOnTheMainPageWithItsTitleSizeAndPlace)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Vestaran Kitwork"));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->FirstPage);
+    EXPECT_EQ(form->size(), QSize(531, 396));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window must not be resizable";
+    EXPECT_EQ(form->pos(), QPoint(192, 108));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+TEST_F(Window, HasTheFivePagesInOrder)
+{
+    const QStringList names{"FirstPage", "Kingdom", "CBConverter", "Calc", "SoMSheet"};
+    const QStringList captions{"Main", "Kingdom", "CB Converter", "Calculator", "SoM"};
+    ASSERT_EQ(form->PageControl1->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(form->PageControl1->widget(i)->objectName(), names[i]);
+        EXPECT_EQ(form->PageControl1->tabText(i), captions[i]);
+    }
+}
+
+TEST_F(Window, HidesExactlyTheControlsThatWaitForAResult)
+{
+    const QSet<QString> expectedHidden{
+        "KDForum", "Output",   "ProvCombo", "Temp",   "ProvBox",        "TotalKingdom",   "TP",
+        "Fin",     "Edit1",    "Button4",   "Have1",  "Have2",          "Have3",          "And1",
+        "And2",    "YouElite", "YouOff",    "YouSol", "AbilityTextYes", "AbilityTextNo1", "AbilityTextNo2"};
+    QSet<QString> hidden;
+    for (QWidget *page : {form->FirstPage, form->Kingdom, form->CBConverter,
+                          static_cast<QWidget *>(form->Calc), form->SoMSheet}) {
+        // Only the outermost hidden control counts: what lies inside a hidden
+        // box is hidden with it.
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || !w->isHidden())
+                continue;
+            bool insideHidden = false;
+            for (QWidget *up = w->parentWidget(); up && up != page; up = up->parentWidget())
+                insideHidden = insideHidden || up->isHidden();
+            if (!insideHidden)
+                hidden.insert(w->objectName());
+        }
+    }
+    hidden.remove(QStringLiteral("qt_scrollarea_hcontainer"));
+    hidden.remove(QStringLiteral("qt_scrollarea_vcontainer"));
+    EXPECT_EQ(hidden, expectedHidden);
+}
+
+TEST_F(Window, StartsWithTheInitialTextsAndStates)
+{
+    EXPECT_EQ(form->OppList->currentItem()->text(), QStringLiteral("Avian"));
+    EXPECT_EQ(form->YouList->currentItem()->text(), QStringLiteral("Avian"));
+    EXPECT_EQ(form->OppList->count(), 7);
+    EXPECT_EQ(form->OppList->item(3)->text(), QStringLiteral("Feary"));
+    EXPECT_EQ(form->KDForum->blockCount(), 34);
+    EXPECT_EQ(form->Fin->blockCount(), 30);
+    EXPECT_TRUE(form->KDForum->isReadOnly());
+    EXPECT_EQ(form->ProvCombo->text(), QStringLiteral("Provinces"));
+    EXPECT_EQ(form->ProvCombo->itemIndex(), -1);
+    EXPECT_EQ(form->OppRelation->text(), QStringLiteral("Choose thier relation to you"));
+    EXPECT_EQ(form->OppRelation->itemIndex(), -1);
+    EXPECT_EQ(form->YouRelation->text(), QStringLiteral("Choose your relation to them"));
+    EXPECT_EQ(form->YouRelation->count(), 4);
+    EXPECT_EQ(form->NrTP->text(), QStringLiteral("25"));
+    EXPECT_EQ(form->TPUpDown->position(), 25);
+    EXPECT_FALSE(form->NrTP->isEnabled());
+    EXPECT_FALSE(form->MaxTP->isEnabled());
+    EXPECT_TRUE(form->RBNWperAcre->isChecked());
+    EXPECT_FALSE(form->TPCheck->isChecked());
+    EXPECT_TRUE(form->ProtectCheck->isChecked());
+    EXPECT_TRUE(form->Random->isChecked());
+    EXPECT_FALSE(form->RazeCheck->isChecked());
+    EXPECT_EQ(form->GuardText->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->DefPoints->text(), QString());
+    EXPECT_TRUE(form->DefPoints->isReadOnly());
+    EXPECT_EQ(form->SwitchButton->text(), QStringLiteral("Check mode"));
+    EXPECT_EQ(form->OppDefLabel->caption(), QStringLiteral("Griffins:"));
+    EXPECT_EQ(form->Offname->caption(), QStringLiteral("Harpies"));
+    EXPECT_EQ(form->AbilityTextNo1->caption(), QStringLiteral("You are             able to get through"));
+    EXPECT_EQ(form->TotalKingdom->title(), QStringLiteral("Entire Kingdom"));
+    EXPECT_EQ(form->MaxTP->text(), QStringLiteral("M a x"));
+    EXPECT_EQ(form->Button1->text(), QStringLiteral("Convert to forumtext"));
+    EXPECT_EQ(form->calcMode, CalcMode::Tell);
+}
+
+TEST_F(Window, EveryControlIsReachableByItsName)
+{
+    for (const char *name :
+         {"KDCopy",      "KDConvert", "AviansL",       "AFameC",         "TPCheck",     "RBAcres",  "CB",
+          "PasteCheck",  "OppSol",    "ExtraPanel",    "StrongHoldText", "YouRelation", "NumElite", "Solname",
+          "ResetButton", "SoM",       "SendSoMToCalc", "LogoVestara",    "Logobild",    "MainText"})
+        EXPECT_NE(form->findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST_F(Window, HintsAreKeptButNeverShownAsToolTips)
+{
+    EXPECT_EQ(form->OppSol->property("hint").toString(),
+              QStringLiteral("Number of soldier your opponent have"));
+    for (QWidget *w : form->findChildren<QWidget *>())
+        EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+}
+
+struct Limit {
+    const char *field;
+    int maxChars;
+};
+
+void PrintTo(const Limit &limit, std::ostream *os)
+{
+    *os << limit.field << " limited to " << limit.maxChars;
+}
+
+class TypingLimits : public WindowTest, public ::testing::WithParamInterface<Limit> {};
+
+TEST_P(TypingLimits, StopTheUserAtTheLimitButNotTheProgram)
+{
+    openPage(form->Calc);
+    auto *field = find<QLineEdit>(GetParam().field);
+    typeInto(field, QStringLiteral("1234567890"));
+    EXPECT_EQ(field->text(), QStringLiteral("1234567890").left(GetParam().maxChars));
+    field->setText(QStringLiteral("1234567"));
+    EXPECT_EQ(field->text(), QStringLiteral("1234567"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, TypingLimits,
+                         ::testing::Values(Limit{"OppSol", 5}, Limit{"OppDef", 5}, Limit{"OppElite", 5},
+                                           Limit{"GuardText", 3}, Limit{"StrongHoldText", 3}),
+                         [](const auto &info) { return std::string(info.param.field); });
+
+TEST_F(Window, APastedLongLineStaysOneLineInEveryPasteField)
+{
+    const QString longLine = QStringLiteral("x").repeated(2000);
+    for (auto [page, memo] : {std::pair{form->Kingdom, form->KDCopy}, std::pair{form->CBConverter, form->CB},
+                              std::pair{form->SoMSheet, form->SoM}}) {
+        openPage(page);
+        pasteInto(memo, longLine + QStringLiteral("\nsecond"));
+        EXPECT_EQ(memo->lines().count(), 2) << memo->objectName().toStdString();
+        EXPECT_EQ(memo->lines().line(0), longLine);
+        EXPECT_EQ(memo->lines().line(1), QStringLiteral("second"));
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+}
+
+TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn)
+{
+    QString changedBeforeTheError;
+    const auto boxes = expectBoxes([&] {
+        runGuarded(form.get(), [&] {
+            changedBeforeTheError = QStringLiteral("kept");
+            throw RangeError();
+        });
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Vestaran Kitwork"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Range check error."));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(changedBeforeTheError, QStringLiteral("kept"));
+    EXPECT_TRUE(form->isVisible());
+    openPage(form->SoMSheet);
+}
+
+TEST_F(Window, ForeignExceptionsAreShownTooNeverReachingQt)
+{
+    const auto boxes =
+        expectBoxes([&] { runGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); }); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("disk on fire."));
+}
+
+TEST_F(Window, EnterOnTheCalculatorPageClicksCalculate)
+{
+    openPage(form->Calc);
+    int clicks = 0;
+    QObject::connect(form->CalcButton, &QPushButton::clicked, [&] { ++clicks; });
+    pressEnter(form->OppSol);
+    pressEnter(form->OppList);
+    EXPECT_EQ(clicks, 2);
+    int switches = 0;
+    QObject::connect(form->SwitchButton, &QPushButton::clicked, [&] { ++switches; });
+    pressEnter(form->SwitchButton); // a focused button takes Enter itself
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(switches, 1);
+}
+
+} // namespace
+} // namespace kitwork::test

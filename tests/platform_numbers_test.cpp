@@ -1,0 +1,144 @@
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace kitwork {
+namespace {
+
+struct IntCase {
+    const char *name;
+    const char *text;
+    std::optional<qint32> value; // nullopt: not a valid integer
+};
+
+TEST(StrToInt, AcceptsOnlyBlanksSignAndDecimalDigitsWithin32Bits)
+{
+    const IntCase cases[] = {
+        {"plain", "950", 950},
+        {"leading blanks", "   99", 99},
+        {"plus sign", "+7", 7},
+        {"minus sign", "-5", -5},
+        {"zero", "0", 0},
+        {"leading zeros", "007", 7},
+        {"largest", "2147483647", 2147483647},
+        {"smallest", "-2147483648", -2147483647 - 1},
+        {"one past largest", "2147483648", std::nullopt},
+        {"one past smallest", "-2147483649", std::nullopt},
+        {"very long digits", "123456789012345678901234567890", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"blanks only", "   ", std::nullopt},
+        {"sign only", "-", std::nullopt},
+        {"trailing blank", "12 ", std::nullopt},
+        {"letters after digits", "12ab", std::nullopt},
+        {"inner blank", "1 2", std::nullopt},
+        {"blank after sign", "- 5", std::nullopt},
+        {"thousands comma", "1,234", std::nullopt},
+        {"hexadecimal with dollar", "$1F", std::nullopt},
+        {"hexadecimal with 0x", "0x1F", std::nullopt},
+        {"tab before", "\t5", std::nullopt},
+        {"decimal point", "1.5", std::nullopt},
+        {"fullwidth digit", "\xef\xbc\x91", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        if (c.value) {
+            EXPECT_EQ(strToInt(text), *c.value);
+        } else {
+            try {
+                strToInt(text);
+                ADD_FAILURE() << "accepted";
+            } catch (const ConvertError &e) {
+                EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+            }
+        }
+    }
+}
+
+TEST(ReadLeadingNumber, ReadsLikeAtolAndNeverFails)
+{
+    const struct {
+        const char *name;
+        const char *text;
+        qint64 value;
+    } cases[] = {
+        {"digits", "1234", 1234},
+        {"stops at a comma", "1,234", 1},
+        {"stops at letters", "123456gc", 123456},
+        {"skips white space", " \t 99", 99},
+        {"sign", "-42x", -42},
+        {"plus", "+8", 8},
+        {"no digits", "abc", 0},
+        {"empty", "", 0},
+        {"sign alone", "-", 0},
+        {"blank between sign and digits", "- 5", 0},
+        {"beyond 32 bits", "99999999999", 99999999999},
+        {"saturates high", "99999999999999999999999", std::numeric_limits<qint64>::max()},
+        {"saturates low", "-99999999999999999999999", std::numeric_limits<qint64>::min()},
+        {"64-bit limit", "9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"64-bit lowest", "-9223372036854775808", std::numeric_limits<qint64>::min()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readLeadingNumber(QString::fromUtf8(c.text)), c.value);
+    }
+}
+
+TEST(StrToReal, FollowsTheDecimalSeparatorItIsGiven)
+{
+    const struct {
+        const char *text;
+        QChar separator;
+        long double value;
+    } good[] = {
+        {"10", u'.', 10.0L}, {"-10", u'.', -10.0L}, {"2.5", u'.', 2.5L},  {"2,5", u',', 2.5L},
+        {" 7 ", u'.', 7.0L}, {"1e2", u'.', 100.0L}, {"1E-1", u'.', 0.1L}, {".5", u'.', 0.5L},
+        {"5.", u'.', 5.0L},  {"+3", u'.', 3.0L},
+    };
+    for (const auto &c : good) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(strToReal(QString::fromUtf8(c.text), c.separator), c.value);
+    }
+    const struct {
+        const char *text;
+        QChar separator;
+    } bad[] = {{"", u'.'},     {" ", u'.'},     {"2,5", u'.'}, {"2.5", u','}, {"1e", u'.'},
+               {"abc", u'.'},  {"1.2.3", u'.'}, {"--1", u'.'}, {".", u'.'},   {"1e99999", u'.'},
+               {"0x10", u'.'}, {"inf", u'.'},   {"nan", u'.'}};
+    for (const auto &c : bad) {
+        SCOPED_TRACE(c.text);
+        EXPECT_THROW(strToReal(QString::fromUtf8(c.text), c.separator), ConvertError);
+    }
+}
+
+TEST(FormatGeneral, PrintsUpToFifteenSignificantDigits)
+{
+    const struct {
+        long double value;
+        QChar separator;
+        const char *text;
+    } cases[] = {
+        {0.0L, u'.', "0"},
+        {-0.0L, u'.', "0"},
+        {1.0L, u'.', "1"},
+        {30000.0L, u'.', "30000"},
+        {16777217.0L, u'.', "16777217"},
+        {-5.0L, u'.', "-5"},
+        {85.5L, u'.', "85.5"},
+        {85.5L, u',', "85,5"},
+        {1.0L / 3.0L, u'.', "0.333333333333333"},
+        {123456789012345.0L, u'.', "123456789012345"},
+        {1e20L, u'.', "1E20"},
+        {1.5e-7L, u'.', "1.5E-7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatGeneral(c.value, c.separator), QString::fromLatin1(c.text));
+    }
+}
+
+} // namespace
+} // namespace kitwork
