@@ -1,9 +1,14 @@
-// The CB conversion and the military report import, on a typical paste and
-// on one followed by a megabyte of further lines. Neither reads past line 29,
-// so beyond taking the paste in once, the extra lines must cost nothing.
+// The CB conversion and the military report import, in the core and on the
+// real window, on a typical paste and on ones followed by megabytes of
+// further lines. Neither reads past line 29, so beyond taking the paste in
+// once, the extra lines must cost nothing.
 
+#include "app/Unit1.h"
 #include "cb/cb_convert.h"
 #include "som/military_report.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +94,59 @@ void militaryImport(benchmark::State &state)
         importMilitaryReport(report, fields);
 }
 
+// Puts the report back over the forum text: the conversion changed the
+// memo's first 18 lines only, so the trailing lines need not be pasted again.
+void restoreReport(Memo *memo, const QString &head)
+{
+    QTextCursor cursor(memo->document());
+    const QTextBlock last = memo->document()->findBlockByNumber(17);
+    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    cursor.insertText(head);
+    memo->document()->clearUndoRedoStacks();
+}
+
+// The conversion handler on the real window; putting the report back is
+// not timed.
+void convertButton(benchmark::State &state)
+{
+    TForm1 form;
+    form.show();
+    const QString pasted = withTrailing(cbReport(), state);
+    form.CB->setPlainText(pasted);
+    const QString head = splitLines(pasted).mid(0, 118).join(u'\n');
+    for (auto _ : state) {
+        form.Button1Click();
+        state.PauseTiming();
+        if (form.CB->lines().line(16) != QStringLiteral("Total defence points 2800"))
+            state.SkipWithError("the conversion failed");
+        restoreReport(form.CB, head);
+        state.ResumeTiming();
+    }
+}
+
+// The baseline of the handler above: pasting the report into the memo.
+void pasteIntoMemo(benchmark::State &state)
+{
+    TForm1 form;
+    form.show();
+    const QString pasted = withTrailing(cbReport(), state);
+    for (auto _ : state) {
+        form.CB->setPlainText(pasted);
+        benchmark::DoNotOptimize(form.CB->document()->blockCount());
+    }
+}
+
+void sendMilitaryReport(benchmark::State &state)
+{
+    TForm1 form;
+    form.show();
+    form.SoM->setPlainText(withTrailing(militaryReport(), state));
+    for (auto _ : state)
+        form.SendSoMToCalcClick();
+    if (form.OppElite->text() != QStringLiteral("300"))
+        state.SkipWithError("the import failed");
+}
+
 constexpr int64_t megabyte = 1 << 20;
 
 } // namespace
@@ -96,3 +154,7 @@ constexpr int64_t megabyte = 1 << 20;
 BENCHMARK(cbConversion)->Arg(0)->Arg(megabyte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pasteIntoLines)->Arg(0)->Arg(megabyte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(militaryImport)->Arg(0)->Arg(megabyte)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(convertButton)->Arg(0)->Arg(megabyte)->Arg(10 * megabyte)->Unit(benchmark::kMillisecond);
+BENCHMARK(pasteIntoMemo)->Arg(0)->Arg(megabyte)->Arg(10 * megabyte)->Unit(benchmark::kMillisecond);
+BENCHMARK(sendMilitaryReport)->Arg(0)->Arg(megabyte)->Arg(10 * megabyte)->Unit(benchmark::kMillisecond);
