@@ -81,7 +81,10 @@ protected:
     QStringList scratchWrites;
 };
 
-TEST_F(CBConvert, OrcReportBecomesTheForumText)
+// A lower-case suite name, so that "ctest -R cb" or "ctest -R som" selects it.
+using cbConvert = CBConvert;
+
+TEST_F(cbConvert, OrcReportBecomesTheForumText)
 {
     paste(report(orc));
     convert();
@@ -113,7 +116,7 @@ TEST_F(CBConvert, OrcReportBecomesTheForumText)
     EXPECT_EQ(scratchWrites, QStringList({"2800", "4600"}));
 }
 
-TEST_F(CBConvert, RaceDecidesTheTotals)
+TEST_F(cbConvert, RaceDecidesTheTotals)
 {
     struct Case {
         const char *name;
@@ -141,7 +144,7 @@ TEST_F(CBConvert, RaceDecidesTheTotals)
     }
 }
 
-TEST_F(CBConvert, UnknownRaceKeepsTheOldRaceAndShowsNoFigure)
+TEST_F(cbConvert, UnknownRaceKeepsTheOldRaceAndShowsNoFigure)
 {
     summary.CBRace = Elf;
     work.replace(16, QStringLiteral("Total defence points 2800"));
@@ -156,7 +159,7 @@ TEST_F(CBConvert, UnknownRaceKeepsTheOldRaceAndShowsNoFigure)
     EXPECT_FALSE(unknownRaceTotal().contains(QRegularExpression(QStringLiteral("[0-9]"))));
 }
 
-TEST_F(CBConvert, TitleLineKeepsCharacters17To67)
+TEST_F(cbConvert, TitleLineKeepsCharacters17To67)
 {
     const QString eighty = QStringLiteral("The Province of ") + QString(64, u'x');
     ASSERT_EQ(eighty.size(), 80);
@@ -179,7 +182,7 @@ TEST_F(CBConvert, TitleLineKeepsCharacters17To67)
     }
 }
 
-TEST_F(CBConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
+TEST_F(cbConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
 {
     paste(report(orc).mid(0, 27));
     convert();
@@ -190,7 +193,7 @@ TEST_F(CBConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
     EXPECT_EQ(memo.line(17), QStringLiteral("Total offence points 4600"));
 }
 
-TEST_F(CBConvert, LinesFrom118OnStayBelowTheForumText)
+TEST_F(cbConvert, LinesFrom118OnStayBelowTheForumText)
 {
     QStringList lines = report(orc);
     for (int n = 30; n < 125; ++n)
@@ -204,7 +207,7 @@ TEST_F(CBConvert, LinesFrom118OnStayBelowTheForumText)
     EXPECT_EQ(memo.line(24), QStringLiteral("trailing 124"));
 }
 
-TEST_F(CBConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
+TEST_F(cbConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
 {
     paste(report(orc));
     convert();
@@ -218,7 +221,7 @@ TEST_F(CBConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
     EXPECT_EQ(memo.lines(), forum);
 }
 
-TEST_F(CBConvert, FailingValueKeepsTheValuesReadBeforeIt)
+TEST_F(cbConvert, FailingValueKeepsTheValuesReadBeforeIt)
 {
     summary = CBSummary{1, 2, 3, Elf};
     work.replace(16, QStringLiteral("old defence"));
@@ -240,7 +243,7 @@ TEST_F(CBConvert, FailingValueKeepsTheValuesReadBeforeIt)
     EXPECT_TRUE(scratchWrites.isEmpty());
 }
 
-TEST_F(CBConvert, ValueEndingWithCommaStopsWithRangeError)
+TEST_F(cbConvert, ValueEndingWithCommaStopsWithRangeError)
 {
     summary = CBSummary{1, 2, 3, Elf};
     paste(report({"Orc", "1,000,", "500", "400", "300"}));
@@ -249,7 +252,7 @@ TEST_F(CBConvert, ValueEndingWithCommaStopsWithRangeError)
     EXPECT_EQ(summary.CBRace, Elf);
 }
 
-TEST_F(CBConvert, ShortRaceLineFailsAfterAllFourValues)
+TEST_F(cbConvert, ShortRaceLineFailsAfterAllFourValues)
 {
     summary.CBRace = Human;
     const char *raceLines[] = {"Race", "Race Ha"};
@@ -267,7 +270,7 @@ TEST_F(CBConvert, ShortRaceLineFailsAfterAllFourValues)
     }
 }
 
-TEST_F(CBConvert, ShortOrEmptyReportFailsOnTheFirstMissingValue)
+TEST_F(cbConvert, ShortOrEmptyReportFailsOnTheFirstMissingValue)
 {
     const QStringList reports[] = {QStringList(), report(orc).mid(0, 26), report(orc).mid(0, 23)};
     for (const QStringList &lines : reports) {

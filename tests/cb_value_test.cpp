@@ -18,7 +18,8 @@ struct ValueCase {
     qint32 expected;
 };
 
-TEST(CBValue, ReadsPlainAndCommaSeparatedFigures)
+// Suite names start in lower case, so that "ctest -R cb" selects them.
+TEST(cbValue, ReadsPlainAndCommaSeparatedFigures)
 {
     const ValueCase cases[] = {
         {"short plain figure", "950", 950},
@@ -40,7 +41,7 @@ TEST(CBValue, ReadsPlainAndCommaSeparatedFigures)
         EXPECT_EQ(readCBValue(QString::fromUtf8(c.line)), c.expected) << c.name;
 }
 
-TEST(CBValue, ShortLineThatIsNotAnIntegerNamesTheLine)
+TEST(cbValue, ShortLineThatIsNotAnIntegerNamesTheLine)
 {
     const char *lines[] = {"12ab", "", "1,23", " ", "+"};
     for (const char *line : lines) {
@@ -53,13 +54,13 @@ TEST(CBValue, ShortLineThatIsNotAnIntegerNamesTheLine)
     }
 }
 
-TEST(CBValue, LongLineEndingWithCommaIsARangeError)
+TEST(cbValue, LongLineEndingWithCommaIsARangeError)
 {
     EXPECT_THROW(readCBValue(QStringLiteral("1,234,")), RangeError);
     EXPECT_THROW(readCBValue(QStringLiteral(",,,,,")), RangeError);
 }
 
-TEST(CBValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
+TEST(cbValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
 {
     const char *lines[] = {"2,147,483,648", "-2,147,483,649", "4,294,967,297", "123,456,789,012",
                            "99999999999999999999999999"};
@@ -73,7 +74,7 @@ TEST(CBValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
     }
 }
 
-TEST(CBRace, SeventhAndEighthCharactersDecide)
+TEST(cbRace, SeventhAndEighthCharactersDecide)
 {
     struct Case {
         const char *line;
@@ -97,7 +98,7 @@ TEST(CBRace, SeventhAndEighthCharactersDecide)
         EXPECT_EQ(cbRace(QString::fromUtf8(c.line)), c.expected) << c.line;
 }
 
-TEST(CBRace, MissingCharacterIsARangeError)
+TEST(cbRace, MissingCharacterIsARangeError)
 {
     const char *lines[] = {"", "Race ", "Race O", "Race Ha"};
     for (const char *line : lines)
@@ -106,7 +107,7 @@ TEST(CBRace, MissingCharacterIsARangeError)
 
 // One soldier, ten defensive, a hundred elite and a thousand offensive units
 // put each factor in its own decimal digit.
-TEST(CBTotals, EachRaceCountsWithTheConvertersOwnFactors)
+TEST(cbTotals, EachRaceCountsWithTheConvertersOwnFactors)
 {
     struct Case {
         Race race;
@@ -125,7 +126,7 @@ TEST(CBTotals, EachRaceCountsWithTheConvertersOwnFactors)
     }
 }
 
-TEST(CBTotals, LargeArmiesShowTheirTrueTotals)
+TEST(cbTotals, LargeArmiesShowTheirTrueTotals)
 {
     constexpr qint32 most = std::numeric_limits<qint32>::max();
     const CBTotals totals = cbTotals(Halfling, CBSummary{most, most, most, 0}, most);

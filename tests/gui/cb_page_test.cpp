@@ -78,7 +78,10 @@ protected:
     QStringList memoLines() const { return form->CB->toPlainText().split(u'\n'); }
 };
 
-TEST_F(CBPage, PastedReportBecomesForumTextAndItsArmyGoesToTheCalculator)
+// A lower-case suite name, so that "ctest -R cb" or "ctest -R som" selects it.
+using cbPage = CBPage;
+
+TEST_F(cbPage, PastedReportBecomesForumTextAndItsArmyGoesToTheCalculator)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
     click(form->Button1);
@@ -99,7 +102,7 @@ TEST_F(CBPage, PastedReportBecomesForumTextAndItsArmyGoesToTheCalculator)
     EXPECT_EQ(form->OppEliteLabel->caption(), QStringLiteral("Drakes:"));
 }
 
-TEST_F(CBPage, AutopasteAndAutocopyGoThroughTheClipboard)
+TEST_F(cbPage, AutopasteAndAutocopyGoThroughTheClipboard)
 {
     form->CB->setPlainText(QStringLiteral("text typed before"));
     click(form->PasteCheck);
@@ -110,7 +113,7 @@ TEST_F(CBPage, AutopasteAndAutocopyGoThroughTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text().split(u'\n'), orcForumText);
 }
 
-TEST_F(CBPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
+TEST_F(cbPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
     QApplication::clipboard()->setText(QStringLiteral("something else"));
@@ -119,7 +122,7 @@ TEST_F(CBPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("something else"));
 }
 
-TEST_F(CBPage, BadValueShowsTheErrorAndKeepsThePaste)
+TEST_F(cbPage, BadValueShowsTheErrorAndKeepsThePaste)
 {
     const QStringList pasted = orcReport(QStringLiteral("1,000"), QStringLiteral("12ab"));
     pasteInto(form->CB, pasted.join(u'\n'));
@@ -134,7 +137,7 @@ TEST_F(CBPage, BadValueShowsTheErrorAndKeepsThePaste)
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("Edit1"));
 }
 
-TEST_F(CBPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
+TEST_F(cbPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
 {
     form->CB->setPlainText(orcReport().join(u'\n'));
     click(form->PasteCheck);
@@ -145,7 +148,7 @@ TEST_F(CBPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
     EXPECT_TRUE(form->CB->toPlainText().isEmpty());
 }
 
-TEST_F(CBPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
+TEST_F(cbPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
     click(form->Button1);
@@ -155,7 +158,7 @@ TEST_F(CBPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
     EXPECT_EQ(memoLines(), orcForumText);
 }
 
-TEST_F(CBPage, LinesBeyondTheReportStayBelowTheForumText)
+TEST_F(cbPage, LinesBeyondTheReportStayBelowTheForumText)
 {
     QStringList pasted = orcReport();
     for (int n = 30; n < 130; ++n)
@@ -169,7 +172,7 @@ TEST_F(CBPage, LinesBeyondTheReportStayBelowTheForumText)
     EXPECT_EQ(lines[29], QStringLiteral("line 129"));
 }
 
-TEST_F(CBPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
+TEST_F(cbPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
 {
     click(form->Button2);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->Calc);
@@ -181,7 +184,7 @@ TEST_F(CBPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
     EXPECT_EQ(form->NumElite->text(), QStringLiteral("1"));
 }
 
-TEST_F(CBPage, LongCountsArePlacedWhole)
+TEST_F(cbPage, LongCountsArePlacedWhole)
 {
     pasteInto(form->CB, orcReport(QStringLiteral("123,456")).join(u'\n'));
     click(form->Button1);

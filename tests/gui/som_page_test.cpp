@@ -31,7 +31,10 @@ protected:
     }
 };
 
-TEST_F(SoMPage, ReportFillsTheOpponentAndTheCalculatorRelabelsAndCalculates)
+// A lower-case suite name, so that "ctest -R cb" or "ctest -R som" selects it.
+using somPage = SoMPage;
+
+TEST_F(somPage, ReportFillsTheOpponentAndTheCalculatorRelabelsAndCalculates)
 {
     pasteInto(form->SoM,
               militaryReport(QStringLiteral("Hammerthrowers 400 home"), QStringLiteral("Ogres 300 home")));
@@ -47,7 +50,7 @@ TEST_F(SoMPage, ReportFillsTheOpponentAndTheCalculatorRelabelsAndCalculates)
     EXPECT_EQ(form->DefPoints->text(), QStringLiteral("3540"));
 }
 
-TEST_F(SoMPage, ElfLordsAreCountedFromTheirEleventhCharacter)
+TEST_F(somPage, ElfLordsAreCountedFromTheirEleventhCharacter)
 {
     pasteInto(form->SoM,
               militaryReport(QStringLiteral("Archers  400 home"), QStringLiteral("Elf Lords 1234567 home")));
@@ -58,7 +61,7 @@ TEST_F(SoMPage, ElfLordsAreCountedFromTheirEleventhCharacter)
     EXPECT_EQ(form->OppEliteLabel->caption(), QStringLiteral("Elf Lords:"));
 }
 
-TEST_F(SoMPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
+TEST_F(somPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
 {
     pasteInto(form->SoM, militaryReport(QStringLiteral("Pikemen"), QStringLiteral("Knights 77 home")));
     const auto boxes = expectBoxes([&] { click(form->SendSoMToCalc); });
@@ -74,7 +77,7 @@ TEST_F(SoMPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
     EXPECT_EQ(form->OppDefLabel->caption(), QStringLiteral("Griffins:"));
 }
 
-TEST_F(SoMPage, EmptyMemoChangesNothing)
+TEST_F(somPage, EmptyMemoChangesNothing)
 {
     const auto boxes = expectBoxes([&] { click(form->SendSoMToCalc); });
     ASSERT_EQ(boxes.size(), 1u);
