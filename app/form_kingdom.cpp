@@ -30,7 +30,9 @@ void TForm1::createKingdomPage()
     KDForum = memo(p, "KDForum", QRect(24, 16, 297, 185), true, tr("Forum report"));
     KDForum->setReadOnly(true);
     KDForum->setUndoRedoEnabled(false);
-    KDForum->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #c0c0c0; }"));
+    QPalette silver = KDForum->palette();
+    silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
+    KDForum->setPalette(silver);
     KDForum->setLines(QStringList(34, QString()));
     KDForum->hide();
 

@@ -1,21 +1,41 @@
 #include "app/form_support.h"
 
+#include <QFontDatabase>
+
 namespace kitwork::form {
+
+namespace {
+
+// The first of the families that this machine has. Asking for a family it
+// lacks sends every font lookup through the font matcher's fallback search,
+// which is where start-up time went; so does asking the font database about
+// each name (it resolves aliases), hence one look at the list of families.
+QString nearestFamily(std::initializer_list<const char *> candidates)
+{
+    static const QStringList installed = QFontDatabase::families();
+    for (const char *family : candidates) {
+        const QString name = QString::fromLatin1(family);
+        if (installed.contains(name, Qt::CaseInsensitive))
+            return name;
+    }
+    return QString();
+}
+
+} // namespace
 
 QFont defaultFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    static const QString family =
+        nearestFamily({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont font(family);
     font.setPixelSize(11);
     return font;
 }
 
 QFont arialBold(int pixelSize)
 {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    static const QString family = nearestFamily({"Arial", "Liberation Sans", "DejaVu Sans"});
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;

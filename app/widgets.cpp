@@ -41,9 +41,19 @@ void Label::changeEvent(QEvent *event)
         fitToCaption();
 }
 
+void Label::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (m_fitPending)
+        fitToCaption();
+}
+
 void Label::fitToCaption()
 {
     if (!m_autoSize)
+        return;
+    m_fitPending = !isVisible();
+    if (m_fitPending)
         return;
     const QSize hint = sizeHint();
     QRect r = geometry();

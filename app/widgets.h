@@ -30,10 +30,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Measuring text is the dearest part of building the window, so a label
+    // that cannot be seen is measured when it is first shown.
     void fitToCaption();
     bool m_autoSize = true;
+    bool m_fitPending = false;
 };
 
 // The lines of a text edit, by the rules of TextLines: line n is text block n.

@@ -1,0 +1,29 @@
+#include "app/application.h"
+
+#include "app/Unit1.h"
+#include "app/error_display.h"
+#include "platform/errors.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace kitwork {
+
+int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &whenShown)
+{
+    QApplication application(argc, argv);
+    try {
+        QApplication::setApplicationName(QString::fromLatin1(appTitle));
+        QApplication::setDesktopFileName(QStringLiteral("kitwork"));
+        TForm1 Form1;
+        Form1.show();
+        if (whenShown)
+            QTimer::singleShot(0, &Form1, [&] { whenShown(Form1); });
+        QApplication::exec();
+    } catch (const KitError &error) {
+        showApplicationError(nullptr, error.message());
+    }
+    return 0;
+}
+
+} // namespace kitwork

@@ -1,0 +1,20 @@
+// The yardstick: a bare Qt program showing an empty five-tab window of the
+// program's size, closed as soon as it has been shown.
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(531, 396);
+    auto *tabs = new QTabWidget(&window);
+    tabs->setGeometry(0, 0, 531, 396);
+    for (const char *caption : {"Main", "Kingdom", "CB Converter", "Calculator", "SoM"})
+        tabs->addTab(new QWidget, QString::fromLatin1(caption));
+    window.show();
+    QTimer::singleShot(0, &window, &QWidget::close);
+    return QApplication::exec();
+}

@@ -1,0 +1,69 @@
+#include "kingdom/kingdom_display.h"
+
+#include "calc/race.h"
+#include "platform/checked_math.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kitwork {
+
+QString truncatedText(long double value)
+{
+    const long double whole = std::trunc(value);
+    if (whole == 0)
+        return QStringLiteral("0");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0Lf", whole);
+    return QString::fromLatin1(buffer);
+}
+
+QString raceName(int race)
+{
+    static const char *const names[RaceCount] = {"Avian",    "Dwarf", "Elf", "Faery",
+                                                 "Halfling", "Human", "Orc"};
+    return isRace(race) ? QString::fromLatin1(names[race]) : QString();
+}
+
+KingdomCaptions kingdomCaptions(const KingdomTable &table)
+{
+    KingdomCaptions c;
+    for (int race = 0; race < RaceCount; ++race)
+        c.raceCounts[race] = QString::number(table.RaceCount[race]);
+    const long double living = table.NrProv - table.NrDead;
+    c.totalNW = formatGeneral(table.ProvNW[0]);
+    c.totalAcres = formatGeneral(table.ProvAcres[0]);
+    c.nwPerAcre = truncatedText(table.ProvNWperAcre[0]);
+    c.averageNW = truncatedText(checkedDivide(table.ProvNW[0], living));
+    c.averageAcres = truncatedText(checkedDivide(table.ProvAcres[0], living));
+    c.averageFame = QString::number(table.ProvFame[0]);
+    return c;
+}
+
+ProvinceView provinceView(const KingdomTable &table, int item, const QString &itemText)
+{
+    const int slot = item + 1;
+    if (slot < 0 || slot > KingdomTable::MaxProvinces)
+        throw RangeError();
+    ProvinceView view;
+    view.caption = item >= 0 ? itemText : QString();
+    view.race = raceName(table.ProvRace[slot]);
+    if (table.ProvNW[slot] != 1.0f) {
+        view.acres = formatGeneral(table.ProvAcres[slot]);
+        view.networth = formatGeneral(table.ProvNW[slot]);
+        view.fame = QString::number(table.ProvFame[slot]);
+        view.nwPerAcre = truncatedText(table.ProvNWperAcre[slot]);
+    } else {
+        const QString dead = QStringLiteral("DEAD");
+        view.acres = view.networth = view.fame = view.nwPerAcre = dead;
+    }
+    if (view.caption.isEmpty()) {
+        view.caption = QStringLiteral("Avarage");
+        view.race = QStringLiteral("N/A");
+    }
+    return view;
+}
+
+} // namespace kitwork

@@ -1,0 +1,55 @@
+#pragma once
+
+// Kingdom pages for the tests, benchmarks and fuzz seeds, built the way the
+// game's page reads when copied: five blocks, one line per province each.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kitwork::test {
+
+struct ProvinceRow {
+    QString name; // the whole name line: ") " ends all but the last
+    QString race;
+    QString acres;
+    QString networth;
+    QString fame;
+};
+
+inline QStringList kingdomPageLines(const std::vector<ProvinceRow> &rows)
+{
+    QStringList lines;
+    for (auto field : {&ProvinceRow::name, &ProvinceRow::race, &ProvinceRow::acres, &ProvinceRow::networth,
+                       &ProvinceRow::fame}) {
+        for (const ProvinceRow &row : rows)
+            lines.append(row.*field);
+    }
+    return lines;
+}
+
+inline QString kingdomPage(const std::vector<ProvinceRow> &rows)
+{
+    return kingdomPageLines(rows).join(u'\n');
+}
+
+// A living province of a generated kingdom, numbered from 1.
+inline ProvinceRow generatedProvince(int number, int count)
+{
+    static const char *const races[] = {"Avian", "Dwarf", "Elf", "Faery", "Halfling", "Human", "Orc"};
+    const QString name = QStringLiteral("Province %1 (%2:7)").arg(number).arg(number + 10);
+    return {number < count ? name + u' ' : name, QString::fromLatin1(races[number % 7]),
+            QString::number(1000 + 37 * number), QStringLiteral("%1,%2gc").arg(80 + number).arg(100 + number),
+            QString::number(500 + number)};
+}
+
+inline std::vector<ProvinceRow> generatedKingdom(int count)
+{
+    std::vector<ProvinceRow> rows;
+    for (int n = 1; n <= count; ++n)
+        rows.push_back(generatedProvince(n, count));
+    return rows;
+}
+
+} // namespace kitwork::test
