@@ -81,10 +81,7 @@ protected:
     QStringList scratchWrites;
 };
 
-// A lower-case suite name, so that "ctest -R cb" or "ctest -R som" selects it.
-using cbConvert = CBConvert;
-
-TEST_F(cbConvert, OrcReportBecomesTheForumText)
+TEST_F(CBConvert, OrcReportBecomesTheForumText)
 {
     paste(report(orc));
     convert();
@@ -116,7 +113,7 @@ TEST_F(cbConvert, OrcReportBecomesTheForumText)
     EXPECT_EQ(scratchWrites, QStringList({"2800", "4600"}));
 }
 
-TEST_F(cbConvert, RaceDecidesTheTotals)
+TEST_F(CBConvert, RaceDecidesTheTotals)
 {
     struct Case {
         const char *name;
@@ -144,7 +141,7 @@ TEST_F(cbConvert, RaceDecidesTheTotals)
     }
 }
 
-TEST_F(cbConvert, UnknownRaceKeepsTheOldRaceAndShowsNoFigure)
+TEST_F(CBConvert, UnknownRaceKeepsTheOldRaceAndShowsNoFigure)
 {
     summary.CBRace = Elf;
     work.replace(16, QStringLiteral("Total defence points 2800"));
@@ -159,7 +156,7 @@ TEST_F(cbConvert, UnknownRaceKeepsTheOldRaceAndShowsNoFigure)
     EXPECT_FALSE(unknownRaceTotal().contains(QRegularExpression(QStringLiteral("[0-9]"))));
 }
 
-TEST_F(cbConvert, TitleLineKeepsCharacters17To67)
+TEST_F(CBConvert, TitleLineKeepsCharacters17To67)
 {
     const QString eighty = QStringLiteral("The Province of ") + QString(64, u'x');
     ASSERT_EQ(eighty.size(), 80);
@@ -182,7 +179,7 @@ TEST_F(cbConvert, TitleLineKeepsCharacters17To67)
     }
 }
 
-TEST_F(cbConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
+TEST_F(CBConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
 {
     paste(report(orc).mid(0, 27));
     convert();
@@ -193,7 +190,7 @@ TEST_F(cbConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
     EXPECT_EQ(memo.line(17), QStringLiteral("Total offence points 4600"));
 }
 
-TEST_F(cbConvert, LinesFrom118OnStayBelowTheForumText)
+TEST_F(CBConvert, LinesFrom118OnStayBelowTheForumText)
 {
     QStringList lines = report(orc);
     for (int n = 30; n < 125; ++n)
@@ -207,7 +204,7 @@ TEST_F(cbConvert, LinesFrom118OnStayBelowTheForumText)
     EXPECT_EQ(memo.line(24), QStringLiteral("trailing 124"));
 }
 
-TEST_F(cbConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
+TEST_F(CBConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
 {
     paste(report(orc));
     convert();
@@ -221,7 +218,7 @@ TEST_F(cbConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
     EXPECT_EQ(memo.lines(), forum);
 }
 
-TEST_F(cbConvert, FailingValueKeepsTheValuesReadBeforeIt)
+TEST_F(CBConvert, FailingValueKeepsTheValuesReadBeforeIt)
 {
     summary = CBSummary{1, 2, 3, Elf};
     work.replace(16, QStringLiteral("old defence"));
@@ -243,7 +240,7 @@ TEST_F(cbConvert, FailingValueKeepsTheValuesReadBeforeIt)
     EXPECT_TRUE(scratchWrites.isEmpty());
 }
 
-TEST_F(cbConvert, ValueEndingWithCommaStopsWithRangeError)
+TEST_F(CBConvert, ValueEndingWithCommaStopsWithRangeError)
 {
     summary = CBSummary{1, 2, 3, Elf};
     paste(report({"Orc", "1,000,", "500", "400", "300"}));
@@ -252,7 +249,7 @@ TEST_F(cbConvert, ValueEndingWithCommaStopsWithRangeError)
     EXPECT_EQ(summary.CBRace, Elf);
 }
 
-TEST_F(cbConvert, ShortRaceLineFailsAfterAllFourValues)
+TEST_F(CBConvert, ShortRaceLineFailsAfterAllFourValues)
 {
     summary.CBRace = Human;
     const char *raceLines[] = {"Race", "Race Ha"};
@@ -270,7 +267,7 @@ TEST_F(cbConvert, ShortRaceLineFailsAfterAllFourValues)
     }
 }
 
-TEST_F(cbConvert, ShortOrEmptyReportFailsOnTheFirstMissingValue)
+TEST_F(CBConvert, ShortOrEmptyReportFailsOnTheFirstMissingValue)
 {
     const QStringList reports[] = {QStringList(), report(orc).mid(0, 26), report(orc).mid(0, 23)};
     for (const QStringList &lines : reports) {

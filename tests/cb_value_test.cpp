@@ -18,8 +18,7 @@ struct ValueCase {
     qint32 expected;
 };
 
-// Suite names start in lower case, so that "ctest -R cb" selects them.
-TEST(cbValue, ReadsPlainAndCommaSeparatedFigures)
+TEST(CBValue, ReadsPlainAndCommaSeparatedFigures)
 {
     const ValueCase cases[] = {
         {"short plain figure", "950", 950},
@@ -41,7 +40,7 @@ TEST(cbValue, ReadsPlainAndCommaSeparatedFigures)
         EXPECT_EQ(readCBValue(QString::fromUtf8(c.line)), c.expected) << c.name;
 }
 
-TEST(cbValue, ShortLineThatIsNotAnIntegerNamesTheLine)
+TEST(CBValue, ShortLineThatIsNotAnIntegerNamesTheLine)
 {
     const char *lines[] = {"12ab", "", "1,23", " ", "+"};
     for (const char *line : lines) {
@@ -54,13 +53,13 @@ TEST(cbValue, ShortLineThatIsNotAnIntegerNamesTheLine)
     }
 }
 
-TEST(cbValue, LongLineEndingWithCommaIsARangeError)
+TEST(CBValue, LongLineEndingWithCommaIsARangeError)
 {
     EXPECT_THROW(readCBValue(QStringLiteral("1,234,")), RangeError);
     EXPECT_THROW(readCBValue(QStringLiteral(",,,,,")), RangeError);
 }
 
-TEST(cbValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
+TEST(CBValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
 {
     const char *lines[] = {"2,147,483,648", "-2,147,483,649", "4,294,967,297", "123,456,789,012",
                            "99999999999999999999999999"};
@@ -74,7 +73,7 @@ TEST(cbValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
     }
 }
 
-TEST(cbRace, SeventhAndEighthCharactersDecide)
+TEST(CBRace, SeventhAndEighthCharactersDecide)
 {
     struct Case {
         const char *line;
@@ -98,7 +97,7 @@ TEST(cbRace, SeventhAndEighthCharactersDecide)
         EXPECT_EQ(cbRace(QString::fromUtf8(c.line)), c.expected) << c.line;
 }
 
-TEST(cbRace, MissingCharacterIsARangeError)
+TEST(CBRace, MissingCharacterIsARangeError)
 {
     const char *lines[] = {"", "Race ", "Race O", "Race Ha"};
     for (const char *line : lines)
@@ -107,7 +106,7 @@ TEST(cbRace, MissingCharacterIsARangeError)
 
 // One soldier, ten defensive, a hundred elite and a thousand offensive units
 // put each factor in its own decimal digit.
-TEST(cbTotals, EachRaceCountsWithTheConvertersOwnFactors)
+TEST(CBTotals, EachRaceCountsWithTheConvertersOwnFactors)
 {
     struct Case {
         Race race;
@@ -126,7 +125,7 @@ TEST(cbTotals, EachRaceCountsWithTheConvertersOwnFactors)
     }
 }
 
-TEST(cbTotals, LargeArmiesShowTheirTrueTotals)
+TEST(CBTotals, LargeArmiesShowTheirTrueTotals)
 {
     constexpr qint32 most = std::numeric_limits<qint32>::max();
     const CBTotals totals = cbTotals(Halfling, CBSummary{most, most, most, 0}, most);

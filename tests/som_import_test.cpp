@@ -59,7 +59,7 @@ StringLines withElite(const QString &elite)
     return militaryReport(QStringLiteral("Soldiers 1000 home"), QStringLiteral("Pikemen 400 home"), elite);
 }
 
-TEST(somImport, RaceAndEliteUnitsFromLineSeven)
+TEST(SoMImport, RaceAndEliteUnitsFromLineSeven)
 {
     struct Case {
         const char *line7;
@@ -87,7 +87,7 @@ TEST(somImport, RaceAndEliteUnitsFromLineSeven)
     }
 }
 
-TEST(somImport, UnknownEliteUnitKeepsTheSelectedRace)
+TEST(SoMImport, UnknownEliteUnitKeepsTheSelectedRace)
 {
     Fields fields(Orc);
     importMilitaryReport(withElite(QStringLiteral("drakes 300 home")), fields);
@@ -98,7 +98,7 @@ TEST(somImport, UnknownEliteUnitKeepsTheSelectedRace)
 
 // With Elf still selected, an unrecognised line 7 is read from character 11
 // as if it named Elf Lords; otherwise from after its first space.
-TEST(somImport, ElfRuleFollowsTheSelectionAfterTheRaceStep)
+TEST(SoMImport, ElfRuleFollowsTheSelectionAfterTheRaceStep)
 {
     Fields elfSelected(Elf);
     importMilitaryReport(withElite(QStringLiteral("Unknown 9 64 more")), elfSelected);
@@ -109,7 +109,7 @@ TEST(somImport, ElfRuleFollowsTheSelectionAfterTheRaceStep)
     EXPECT_EQ(avianSelected.elite, 9);
 }
 
-TEST(somImport, NumberTokens)
+TEST(SoMImport, NumberTokens)
 {
     struct Case {
         const char *name;
@@ -133,7 +133,7 @@ TEST(somImport, NumberTokens)
         EXPECT_EQ(readTokenAfterFirstSpace(QString::fromUtf8(c.line)), c.expected) << c.name;
 }
 
-TEST(somImport, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
+TEST(SoMImport, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
 {
     try {
         const qint32 value = readTokenAfterFirstSpace(QStringLiteral("Soldiers 4294967297 home"));
@@ -143,7 +143,7 @@ TEST(somImport, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
     }
 }
 
-TEST(somImport, MissingCharacterIsARangeError)
+TEST(SoMImport, MissingCharacterIsARangeError)
 {
     const char *lines[] = {
         "",                   // empty line
@@ -159,7 +159,7 @@ TEST(somImport, MissingCharacterIsARangeError)
 
 // Each case fails at one step; the fields written before it keep their new
 // figures and the later ones are never written.
-TEST(somImport, ErrorKeepsWhatWasWrittenBeforeIt)
+TEST(SoMImport, ErrorKeepsWhatWasWrittenBeforeIt)
 {
     struct Case {
         const char *name;
@@ -191,7 +191,7 @@ TEST(somImport, ErrorKeepsWhatWasWrittenBeforeIt)
     }
 }
 
-TEST(somImport, LinesOtherThanFourSixAndSevenAreNotRead)
+TEST(SoMImport, LinesOtherThanFourSixAndSevenAreNotRead)
 {
     StringLines report = withElite(QStringLiteral("Knights 77 home"));
     for (int n : {0, 1, 2, 3, 5, 8})

@@ -78,10 +78,7 @@ protected:
     QStringList memoLines() const { return form->CB->toPlainText().split(u'\n'); }
 };
 
-// A lower-case suite name, so that "ctest -R cb" or "ctest -R som" selects it.
-using cbPage = CBPage;
-
-TEST_F(cbPage, PastedReportBecomesForumTextAndItsArmyGoesToTheCalculator)
+TEST_F(CBPage, PastedReportBecomesForumTextAndItsArmyGoesToTheCalculator)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
     click(form->Button1);
@@ -102,7 +99,7 @@ TEST_F(cbPage, PastedReportBecomesForumTextAndItsArmyGoesToTheCalculator)
     EXPECT_EQ(form->OppEliteLabel->caption(), QStringLiteral("Drakes:"));
 }
 
-TEST_F(cbPage, AutopasteAndAutocopyGoThroughTheClipboard)
+TEST_F(CBPage, AutopasteAndAutocopyGoThroughTheClipboard)
 {
     form->CB->setPlainText(QStringLiteral("text typed before"));
     click(form->PasteCheck);
@@ -113,7 +110,7 @@ TEST_F(cbPage, AutopasteAndAutocopyGoThroughTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text().split(u'\n'), orcForumText);
 }
 
-TEST_F(cbPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
+TEST_F(CBPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
     QApplication::clipboard()->setText(QStringLiteral("something else"));
@@ -122,7 +119,7 @@ TEST_F(cbPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("something else"));
 }
 
-TEST_F(cbPage, BadValueShowsTheErrorAndKeepsThePaste)
+TEST_F(CBPage, BadValueShowsTheErrorAndKeepsThePaste)
 {
     const QStringList pasted = orcReport(QStringLiteral("1,000"), QStringLiteral("12ab"));
     pasteInto(form->CB, pasted.join(u'\n'));
@@ -137,7 +134,7 @@ TEST_F(cbPage, BadValueShowsTheErrorAndKeepsThePaste)
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("Edit1"));
 }
 
-TEST_F(cbPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
+TEST_F(CBPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
 {
     form->CB->setPlainText(orcReport().join(u'\n'));
     click(form->PasteCheck);
@@ -148,7 +145,7 @@ TEST_F(cbPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
     EXPECT_TRUE(form->CB->toPlainText().isEmpty());
 }
 
-TEST_F(cbPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
+TEST_F(CBPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
     click(form->Button1);
@@ -158,7 +155,7 @@ TEST_F(cbPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
     EXPECT_EQ(memoLines(), orcForumText);
 }
 
-TEST_F(cbPage, LinesBeyondTheReportStayBelowTheForumText)
+TEST_F(CBPage, LinesBeyondTheReportStayBelowTheForumText)
 {
     QStringList pasted = orcReport();
     for (int n = 30; n < 130; ++n)
@@ -172,7 +169,7 @@ TEST_F(cbPage, LinesBeyondTheReportStayBelowTheForumText)
     EXPECT_EQ(lines[29], QStringLiteral("line 129"));
 }
 
-TEST_F(cbPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
+TEST_F(CBPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
 {
     click(form->Button2);
     EXPECT_EQ(form->PageControl1->currentWidget(), form->Calc);
@@ -184,7 +181,7 @@ TEST_F(cbPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
     EXPECT_EQ(form->NumElite->text(), QStringLiteral("1"));
 }
 
-TEST_F(cbPage, LongCountsArePlacedWhole)
+TEST_F(CBPage, LongCountsArePlacedWhole)
 {
     pasteInto(form->CB, orcReport(QStringLiteral("123,456")).join(u'\n'));
     click(form->Button1);

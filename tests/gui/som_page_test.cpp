@@ -31,10 +31,7 @@ protected:
     }
 };
 
-// A lower-case suite name, so that "ctest -R cb" or "ctest -R som" selects it.
-using somPage = SoMPage;
-
-TEST_F(somPage, ReportFillsTheOpponentAndTheCalculatorRelabelsAndCalculates)
+TEST_F(SoMPage, ReportFillsTheOpponentAndTheCalculatorRelabelsAndCalculates)
 {
     pasteInto(form->SoM,
               militaryReport(QStringLiteral("Hammerthrowers 400 home"), QStringLiteral("Ogres 300 home")));
@@ -50,7 +47,7 @@ TEST_F(somPage, ReportFillsTheOpponentAndTheCalculatorRelabelsAndCalculates)
     EXPECT_EQ(form->DefPoints->text(), QStringLiteral("3540"));
 }
 
-TEST_F(somPage, ElfLordsAreCountedFromTheirEleventhCharacter)
+TEST_F(SoMPage, ElfLordsAreCountedFromTheirEleventhCharacter)
 {
     pasteInto(form->SoM,
               militaryReport(QStringLiteral("Archers  400 home"), QStringLiteral("Elf Lords 1234567 home")));
@@ -61,7 +58,7 @@ TEST_F(somPage, ElfLordsAreCountedFromTheirEleventhCharacter)
     EXPECT_EQ(form->OppEliteLabel->caption(), QStringLiteral("Elf Lords:"));
 }
 
-TEST_F(somPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
+TEST_F(SoMPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
 {
     pasteInto(form->SoM, militaryReport(QStringLiteral("Pikemen"), QStringLiteral("Knights 77 home")));
     const auto boxes = expectBoxes([&] { click(form->SendSoMToCalc); });
@@ -77,7 +74,7 @@ TEST_F(somPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
     EXPECT_EQ(form->OppDefLabel->caption(), QStringLiteral("Griffins:"));
 }
 
-TEST_F(somPage, EmptyMemoChangesNothing)
+TEST_F(SoMPage, EmptyMemoChangesNothing)
 {
     const auto boxes = expectBoxes([&] { click(form->SendSoMToCalc); });
     ASSERT_EQ(boxes.size(), 1u);
