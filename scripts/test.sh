@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Builds Vestaran Kitwork with its tests and runs every test.
+# Builds Vestaran Kitwork and runs every test: the unit and GUI tests, every
+# fuzz target for a short fixed time, then the whole suite again under
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON >/dev/null
-cmake --build build -j"$jobs"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+echo "== unit and GUI tests"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON >/dev/null
+cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== fuzz targets"
+bash scripts/fuzz.sh "${KITWORK_FUZZ_SECONDS:-15}"
+
+echo "== unit and GUI tests under AddressSanitizer and UBSan"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKITWORK_SANITIZE=ON -DKITWORK_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"

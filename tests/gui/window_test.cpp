@@ -193,11 +193,13 @@ TEST_F(Window, EnterOnTheCalculatorPageClicksCalculate)
     QObject::connect(form->CalcButton, &QPushButton::clicked, [&] { ++clicks; });
     pressEnter(form->OppSol);
     pressEnter(form->OppList);
-    EXPECT_EQ(clicks, 2);
+    pressEnter(form->OppRelation->lineEdit());
+    pressEnter(form->ProtectCheck);
+    EXPECT_EQ(clicks, 4);
     int switches = 0;
     QObject::connect(form->SwitchButton, &QPushButton::clicked, [&] { ++switches; });
     pressEnter(form->SwitchButton); // a focused button takes Enter itself
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 4);
     EXPECT_EQ(switches, 1);
 }
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds every libFuzzer target (clang, AddressSanitizer, UBSan) and runs each
+# for a fixed time, starting from its seed corpus in fuzz/corpus/<target>/.
+#   scripts/fuzz.sh            # 15 seconds a target, as the test command does
+#   scripts/fuzz.sh 600        # ten minutes a target
+# New inputs go to a scratch copy of the corpus; a crash, sanitizer report,
+# hang (10 s on one input) or foreign exception fails the run and leaves the
+# input in build-fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-15}"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKITWORK_FUZZ=ON -DKITWORK_SANITIZE=ON -DKITWORK_TESTS=OFF -DKITWORK_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
+
+mkdir -p build-fuzz/artifacts
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export QT_QPA_PLATFORM=offscreen
+for target in build-fuzz/fuzz/*_fuzz; do
+    name=$(basename "$target")
+    echo "fuzzing $name for ${seconds}s"
+    mkdir -p "$scratch/$name"
+    cp -r "fuzz/corpus/$name/." "$scratch/$name/" 2>/dev/null || true
+    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/artifacts/"$name"- "$scratch/$name" 2>&1 | tail -n 6
+done
+echo "every fuzz target ran ${seconds}s without a finding"
