@@ -166,7 +166,24 @@ ComboBox::ComboBox(const QString &text, const QStringList &items, QWidget *paren
     setItemIndex(-1);
     setText(text);
     connect(this, &QComboBox::activated, this, &ComboBox::userChanged);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userChanged);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        chooseItemNamed(text);
+        emit userChanged();
+    });
+}
+
+void ComboBox::chooseItemNamed(const QString &text)
+{
+    // What the box shows is what counts: typed text that names no item
+    // leaves no item chosen, so no earlier choice stays in force unseen.
+    const int match = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (match == currentIndex())
+        return;
+    const int cursor = lineEdit()->cursorPosition();
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(match);
+    setEditText(text);
+    lineEdit()->setCursorPosition(cursor);
 }
 
 void ComboBox::setItemIndex(int index)

@@ -94,7 +94,8 @@ private:
 };
 
 // A drop-down list with an edit field. The user's choice of an item or edit
-// of the text emits userChanged(); changes made from code emit nothing.
+// of the text emits userChanged(); changes made from code emit nothing. Text
+// the user types chooses the item it names exactly, or none.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -108,6 +109,9 @@ public:
 
 signals:
     void userChanged();
+
+private:
+    void chooseItemNamed(const QString &text);
 };
 
 // An up-down spinner attached to an edit field. Whenever its position

@@ -186,6 +186,19 @@ TEST_F(Window, ForeignExceptionsAreShownTooNeverReachingQt)
     EXPECT_EQ(boxes[0].text, QStringLiteral("disk on fire."));
 }
 
+TEST_F(Window, TypedTextInAComboBoxChoosesTheItemItNamesOrNone)
+{
+    openPage(form->Calc);
+    chooseItem(form->OppRelation, 1);
+    EXPECT_EQ(form->OppRelation->text(), QStringLiteral("Peace"));
+    typeInto(form->OppRelation, QStringLiteral("Peacx"));
+    EXPECT_EQ(form->OppRelation->itemIndex(), -1);
+    EXPECT_EQ(form->OppRelation->text(), QStringLiteral("Peacx"));
+    typeInto(form->OppRelation, QStringLiteral("At war"));
+    EXPECT_EQ(form->OppRelation->itemIndex(), 3);
+    EXPECT_EQ(form->OppRelation->text(), QStringLiteral("At war"));
+}
+
 TEST_F(Window, EnterOnTheCalculatorPageClicksCalculate)
 {
     openPage(form->Calc);

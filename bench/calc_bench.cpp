@@ -1,0 +1,97 @@
+#include "app/Unit1.h"
+#include "calc/calculation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace kitwork;
+
+namespace {
+
+DefenceInput typicalPage()
+{
+    DefenceInput in;
+    in.oppRace = Orc;
+    in.soldiers = QStringLiteral("1000");
+    in.defensive = QStringLiteral("500");
+    in.elite = QStringLiteral("200");
+    in.guardPercent = QStringLiteral("10");
+    in.strongholdPercent = QStringLiteral("10");
+    in.switches.oppRelation = Unfriendly;
+    in.switches.youRegent = true;
+    return in;
+}
+
+// One Tell-mode run of the core: read the fields, compute the defence and
+// the units needed.
+void BM_CoreTell(benchmark::State &state)
+{
+    const DefenceInput in = typicalPage();
+    for (auto _ : state) {
+        const std::optional<qint32> defence = calculateDefence(in, u'.');
+        benchmark::DoNotOptimize(tellFigures(*defence, Elf));
+    }
+}
+BENCHMARK(BM_CoreTell);
+
+// One Check-mode run of the core: the defence, then the player's army.
+void BM_CoreCheck(benchmark::State &state)
+{
+    const DefenceInput in = typicalPage();
+    const OwnArmy army{QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("2000")};
+    for (auto _ : state) {
+        const std::optional<qint32> defence = calculateDefence(in, u'.');
+        benchmark::DoNotOptimize(ableToGetThrough(*ownPoints(army, Human), *defence));
+    }
+}
+BENCHMARK(BM_CoreCheck);
+
+// The real window on the Calculator page with an Orc army typed in.
+class CalcWindow {
+public:
+    CalcWindow()
+    {
+        form.show();
+        form.PageControl1->setCurrentWidget(form.Calc);
+        form.OppList->setItemIndex(Orc);
+        form.OppDef->setText(QStringLiteral("500"));
+        form.OppElite->setText(QStringLiteral("200"));
+    }
+
+    // Alternates the soldiers so that every run writes new figures, as
+    // the user's runs do.
+    void calculate(int run)
+    {
+        form.OppSol->setText(run % 2 ? QStringLiteral("1000") : QStringLiteral("1001"));
+        form.CalcButtonClick();
+    }
+
+    TForm1 form;
+};
+
+void BM_CalcButtonClickTell(benchmark::State &state)
+{
+    CalcWindow window;
+    int run = 0;
+    for (auto _ : state)
+        window.calculate(++run);
+    benchmark::DoNotOptimize(window.form.NumSol->caption());
+}
+BENCHMARK(BM_CalcButtonClickTell)->Unit(benchmark::kMicrosecond);
+
+void BM_CalcButtonClickCheck(benchmark::State &state)
+{
+    CalcWindow window;
+    window.form.SwitchButtonClick();
+    window.form.YouElite->setText(QStringLiteral("600"));
+    int run = 0;
+    for (auto _ : state)
+        window.calculate(++run);
+    benchmark::DoNotOptimize(window.form.AbilityTextYes->isHidden());
+}
+BENCHMARK(BM_CalcButtonClickCheck)->Unit(benchmark::kMicrosecond);
+
+} // namespace

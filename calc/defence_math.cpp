@@ -1,0 +1,111 @@
+#include "calc/defence_math.h"
+
+#include "platform/checked_math.h"
+#include "platform/errors.h"
+
+namespace kitwork {
+
+namespace {
+
+// The exact single-precision values the game's modifiers were always taken as.
+constexpr float randomMargin = 1.15f;
+constexpr float razeMargin = 1.15f;
+constexpr float tenPercent = 1.1f;
+constexpr float peaceMargin = 1.2f;
+
+} // namespace
+
+float capPercent(float percent)
+{
+    return percent > 10.0f ? 10.0f : percent;
+}
+
+float guardFactor(float guardPercent)
+{
+    long double x = static_cast<long double>(guardPercent) * 3;
+    x *= static_cast<long double>(0.01);
+    x += 1;
+    return toSingle(x);
+}
+
+float strongholdsFactor(float strongholdPercent)
+{
+    const long double x = static_cast<long double>(strongholdPercent) * 3 + 100;
+    return toSingle(checkedDivide(100, x));
+}
+
+float oppRelationFactor(int relation)
+{
+    switch (relation) {
+    case Peace:
+        return peaceMargin;
+    case Unfriendly:
+        return tenPercent;
+    default:
+        return 1.0f;
+    }
+}
+
+float youRelationFactor(int relation)
+{
+    return relation == AtWar ? tenPercent : 1.0f;
+}
+
+Factors factorsFor(float guardPercent, float strongholdPercent, const Switches &switches)
+{
+    Factors f;
+    f.guard = guardFactor(capPercent(guardPercent));
+    f.random = switches.random ? randomMargin : 1.0f;
+    f.strongholds = strongholdsFactor(capPercent(strongholdPercent));
+    f.oppRelation = oppRelationFactor(switches.oppRelation);
+    f.oppRegent = switches.oppRegent ? tenPercent : 1.0f;
+    f.youRegent = switches.youRegent ? tenPercent : 1.0f;
+    f.youRelation = youRelationFactor(switches.youRelation);
+    f.raze = switches.raze ? razeMargin : 1.0f;
+    return f;
+}
+
+qint32 basePoints(qint32 soldiers, qint32 defensive, qint32 elite, const UnitRow &opponent)
+{
+    const qint32 units = checkedMultiply(defensive, opponent.defUnit);
+    const qint32 elites = checkedMultiply(elite, opponent.defElite);
+    return checkedAdd(checkedAdd(checkedMultiply(soldiers, opponent.defSoldier), units), elites);
+}
+
+long double defenceProduct(qint32 base, const Factors &factors)
+{
+    // Each step is a separate statement so that every operation is rounded
+    // to the 64-bit significand, in exactly this order.
+    long double x = base;
+    x *= factors.guard;
+    x *= factors.random;
+    x *= factors.strongholds;
+    x *= factors.oppRelation;
+    x *= factors.oppRegent;
+    x /= factors.youRegent;
+    x /= factors.youRelation;
+    x /= factors.raze;
+    return x;
+}
+
+qint32 truncToInt32(long double value)
+{
+    // Both bounds are exact in long double; a NaN fails the test as well.
+    if (!(value > -2147483649.0L && value < 2147483648.0L))
+        throw MathError(QString::fromLatin1(msg::intOverflow));
+    return static_cast<qint32>(value);
+}
+
+qint32 applyProtection(qint32 defence)
+{
+    return truncToInt32(static_cast<long double>(defence) * static_cast<long double>(1.1));
+}
+
+qint32 totalDefence(qint32 base, float guardPercent, float strongholdPercent, const Switches &switches)
+{
+    const qint32 d =
+        truncToInt32(defenceProduct(base, factorsFor(guardPercent, strongholdPercent, switches)));
+    return switches.protect ? applyProtection(d) : d;
+}
+
+} // namespace kitwork

@@ -1,0 +1,14 @@
+#include "calc/unit_table.h"
+
+#include "platform/errors.h"
+
+namespace kitwork {
+
+const UnitRow &unitRow(int race)
+{
+    if (!isRace(race))
+        throw RangeError();
+    return UnitTable[static_cast<std::size_t>(race)];
+}
+
+} // namespace kitwork

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/race.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace kitwork {
+
+// What one race fields: the captions shown for its units and the points each
+// unit is worth. Defence points count when the race is the opponent, offence
+// points when it is the player's own.
+struct UnitRow {
+    const char *oppDefCaption;
+    const char *oppEliteCaption;
+    const char *offName;
+    const char *eliteName;
+    qint32 defSoldier;
+    qint32 defUnit;
+    qint32 defElite;
+    qint32 offSoldier;
+    qint32 offUnit;
+    qint32 offElite;
+};
+
+// One row per race, in race order. The odd ones out are deliberate: the
+// Halfling defensive unit is worth 4, the Elf offensive unit 4 and its elite 3
+// in offence, the Faery elite 8 in defence but only 1 in offence.
+inline constexpr std::array<UnitRow, RaceCount> UnitTable{{
+    {"Griffins:", "Drakes:", "Harpies", "Drakes", 1, 3, 3, 1, 3, 6},
+    {"Archers:", "Berserkers:", "Axemen", "Berserkers", 1, 3, 6, 1, 3, 6},
+    {"Archers:", "Elf Lords:", "Heroes", "Elf Lords", 1, 3, 6, 1, 4, 3},
+    {"Magicians:", "Beastmasters:", "Swordsmen", "Beastmasters", 1, 3, 8, 1, 3, 1},
+    {"Archers:", "Half-Giants:", "Spearmen", "Half-Giants", 1, 4, 4, 1, 3, 4},
+    {"Archers:", "Knights:", "Swordsmen", "Knights", 1, 3, 4, 1, 3, 5},
+    {"Hammerthrowers:", "Ogres:", "Warriors", "Ogres", 1, 3, 2, 1, 3, 7},
+}};
+
+// The row of a race list's chosen index; "Range check error" for an index
+// that is no race, rather than reading past the table.
+const UnitRow &unitRow(int race);
+
+} // namespace kitwork
