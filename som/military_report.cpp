@@ -40,14 +40,13 @@ std::optional<Race> eliteUnitRace(const QString &line7)
 
 qint32 readTokenAt(const QString &line, int start)
 {
-    // The first character is taken even when it is a space: with two spaces
-    // before the number the token starts with one, which the reading skips.
-    int p = start;
-    do {
-        charAt(line, p);
-        ++p;
-    } while (charAt(line, p) != u' ');
-    const QString token = line.mid(start - 1, p - start);
+    // The first character is taken whatever it is, even a space: with two
+    // spaces before the number the token starts with one, which the reading
+    // skips. The space that ends the token must be there.
+    int end = start + 1;
+    while (charAt(line, end) != u' ')
+        ++end;
+    const QString token = line.mid(start - 1, end - start);
     const qint64 value = readLeadingNumber(token);
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
         throw invalidInteger(token);
