@@ -18,6 +18,10 @@ namespace kitwork {
 Label::Label(const QString &caption, QWidget *parent, Qt::Alignment alignment) : QLabel(caption, parent)
 {
     setAlignment(alignment | Qt::AlignVCenter);
+    // An explicit size keeps Qt from resizing a never-sized label from its
+    // left edge when first shown; the fit below (or on showing) does it,
+    // keeping the right edge of a right-aligned label.
+    resize(size());
     fitToCaption();
 }
 
@@ -102,6 +106,8 @@ void MemoLines::remove(int n)
 
 Memo::Memo(QWidget *parent, bool wordWrap) : QPlainTextEdit(parent)
 {
+    // Tab moves on to the next control, so the keyboard can leave a memo.
+    setTabChangesFocus(true);
     setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -38,6 +38,7 @@ void showEverything(KingdomTable &table)
     rankProvinces(table.ProvNWperAcre, table.NrProv, table.TopNWperAcre);
     rankProvinces(table.ProvNW, table.NrProv, table.TopNW);
     rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
+    table.Ranked = true;
     checkInvariants(table);
     kingdomCaptions(table);
     QStringList names;

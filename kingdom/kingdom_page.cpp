@@ -74,6 +74,7 @@ void TForm1::KDConvertClick(QObject *)
     Sortera();
     SorteraNW();
     SorteraAcres();
+    kingdomTable.Ranked = true;
 }
 
 void TForm1::ProvComboChange(QObject *)

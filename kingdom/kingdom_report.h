@@ -40,7 +40,9 @@ struct KingdomReport {
 // Throws the conversion error of the top count before building anything.
 // `provinceNames` is the province list, entry s - 1 naming slot s. A place
 // is listed only while it holds a province of that list, so a count above
-// the kingdom's provinces lists each province once and no stale rank entry.
+// the kingdom's provinces lists each province once and no stale rank entry,
+// and rank lists left over from an earlier page (a failed conversion) list
+// no places at all.
 KingdomReport buildKingdomReport(const ReportChoices &choices, const KingdomTable &table,
                                  const QStringList &provinceNames);
 

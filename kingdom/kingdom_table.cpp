@@ -12,6 +12,7 @@ void KingdomTable::clear()
     ProvNWperAcre.fill(0.0f);
     RaceCount.fill(0);
     NrDead = 0;
+    Ranked = false;
 }
 
 } // namespace kitwork

@@ -28,9 +28,14 @@ struct KingdomTable {
     PerSlot<qint32> TopNWperAcre{};
     PerSlot<qint32> TopNW{};
     PerSlot<qint32> TopAcres{};
+    // Whether the rank lists were computed from the table as it stands. A
+    // conversion that fails before ranking leaves the previous page's lists
+    // behind, and they must not be read against this page's provinces.
+    bool Ranked = false;
 
-    // Empties every per-province slot, the race counts and NrDead. NrProv and
-    // the rank lists are left alone: the parser and the rankings rewrite them.
+    // Empties every per-province slot, the race counts and NrDead, and marks
+    // the rank lists as not belonging to the table. NrProv and the rank lists
+    // themselves are left alone: the parser and the rankings rewrite them.
     void clear();
 };
 

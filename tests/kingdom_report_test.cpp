@@ -22,6 +22,7 @@ protected:
         rankProvinces(table.ProvNWperAcre, table.NrProv, table.TopNWperAcre);
         rankProvinces(table.ProvNW, table.NrProv, table.TopNW);
         rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
+        table.Ranked = true;
         names.clear();
         for (int r = 1; r <= table.NrProv; ++r)
             names.append(table.ProvName[r]);
@@ -162,6 +163,22 @@ TEST_F(KingdomReportTest, LeavesOutPlacesWithoutAListedProvince)
     EXPECT_EQ(r.lines[2], "Top 3 Provinces in Networth per Acre:");
     EXPECT_EQ(r.lines[3], "");
     EXPECT_EQ(r.lastNumber, 3);
+}
+
+TEST_F(KingdomReportTest, ListsNoPlacesFromRankingsOfAnEarlierPage)
+{
+    // A conversion that fails after filling the province list (every
+    // province dead: the fame average divides by zero) keeps the rankings of
+    // the page before; read against the new names they would be wrong.
+    StringLines page(test::kingdomPageLines(
+        {{"Xeno (M) ", "Orc", "100", "DEAD", "1"}, {"Yarrow (M)", "Elf", "200", "DEAD", "2"}}));
+    EXPECT_THROW(convertKingdomPage(page, table), MathError);
+    names = QStringList{table.ProvName[1], table.ProvName[2]};
+    choices.topList = true;
+    choices.kind = TopListKind::Acres;
+    const KingdomReport r = report();
+    EXPECT_EQ(r.lines[2], "Top 3 Provinces in Acres:");
+    EXPECT_EQ(r.lines[3], "");
 }
 
 TEST_F(KingdomReportTest, RefusesATopCountThatIsNoInteger)

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 
 namespace kitwork::test {
 namespace {
@@ -184,6 +185,38 @@ TEST_F(Window, ForeignExceptionsAreShownTooNeverReachingQt)
         expectBoxes([&] { runGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); }); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("disk on fire."));
+}
+
+TEST_F(Window, RightAlignedLabelsKeepTheirRightEdgeWhenShownAndRelabelled)
+{
+    const auto rightEdge = [](const Label *label) { return label->geometry().right(); };
+    openPage(form->Calc);
+    const int column = rightEdge(form->OppSolLabel);
+    EXPECT_EQ(rightEdge(form->OppDefLabel), column);
+    EXPECT_EQ(rightEdge(form->OppEliteLabel), column);
+    form->OppDefLabel->setCaption(QStringLiteral("Hammerthrowers:"));
+    EXPECT_EQ(rightEdge(form->OppDefLabel), column);
+    EXPECT_LT(form->OppDefLabel->x(), form->OppSolLabel->x());
+
+    openPage(form->Kingdom);
+    form->AviansL->setCaption(QStringLiteral("3"));
+    form->DwarfsL->setCaption(QStringLiteral("12"));
+    form->TNWL->setCaption(QStringLiteral("1234567"));
+    form->TAcresL->setCaption(QStringLiteral("9"));
+    form->TotalKingdom->show();
+    EXPECT_EQ(rightEdge(form->AviansL), rightEdge(form->DwarfsL));
+    EXPECT_EQ(rightEdge(form->TNWL), rightEdge(form->TAcresL));
+    EXPECT_GT(form->AviansL->x(), form->Label6->geometry().right()) << "the count overlaps its caption";
+    EXPECT_GT(form->TNWL->x(), form->Label13->geometry().right()) << "the networth overlaps its caption";
+}
+
+TEST_F(Window, TabLeavesAPasteField)
+{
+    openPage(form->Kingdom);
+    form->KDCopy->setFocus();
+    QTest::keyClick(form->KDCopy, Qt::Key_Tab);
+    EXPECT_TRUE(form->KDCopy->toPlainText().isEmpty());
+    EXPECT_FALSE(form->KDCopy->hasFocus());
 }
 
 TEST_F(Window, TypedTextInAComboBoxChoosesTheItemItNamesOrNone)
