@@ -1,0 +1,43 @@
+// Any pasted text converts into forum text or stops with one of our errors;
+// it never crashes, hangs or leaves the records in an impossible state.
+
+#include "cb/cb_convert.h"
+#include "platform/errors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace kitwork;
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    StringLines memo(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
+    StringLines work(QStringList(30, QString()));
+    CBSummary summary;
+    const int pastedLines = memo.count();
+    try {
+        buildForumWork(memo, work, summary, [](const QString &text) { return text; });
+    } catch (const KitError &) {
+        check(memo.count() == pastedLines);
+        return 0;
+    }
+    check(isRace(summary.CBRace));
+    clearReportTail(memo);
+    writeForumText(work, memo);
+    check(memo.count() == 18 || memo.count() == pastedLines - 100);
+    check(memo.line(0).size() <= 51);
+    check(memo.line(16).startsWith(QStringLiteral("Total defence points ")));
+    check(memo.line(17).startsWith(QStringLiteral("Total offence points ")));
+    return 0;
+}

@@ -1,0 +1,193 @@
+// The CB Converter page driven as a user would: paste a province report,
+// convert it into forum text, send its army to the calculator.
+
+#include "gui/gui_test_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace kitwork::test {
+namespace {
+
+QStringList orcReport(const QString &soldiers = QStringLiteral("1,000"),
+                      const QString &defensive = QStringLiteral("400"))
+{
+    return {
+        "The Province of Mistvale (4:12)",
+        "Race Orc",
+        "Ruler:",
+        "Land:",
+        "Peasants:",
+        "Gold:",
+        "Food:",
+        "Runes:",
+        "Networth:",
+        "Lord Vex",
+        "1,250 acres",
+        "24,800",
+        "310,400",
+        "88,120",
+        "12,000",
+        "402,311",
+        "Military at home",
+        "Offensive units:",
+        "Defensive units:",
+        "Elite units:",
+        "Thieves:",
+        "Wizards:",
+        "Horses:",
+        soldiers,
+        "500",
+        defensive,
+        "300",
+        "1,100",
+        "640",
+        "2,000",
+    };
+}
+
+const QStringList orcForumText = {
+    "Mistvale (4:12)",
+    "Race Orc",
+    "Ruler:Lord Vex",
+    "Land: 1,250 acres",
+    "Peasants: 24,800",
+    "Gold: 310,400",
+    "Food: 88,120",
+    "Runes: 12,000",
+    "Networth: 402,311",
+    "Soldiers1,000",
+    "Offensive units: 500",
+    "Defensive units: 400",
+    "Elite units: 300",
+    "Thieves: 1,100",
+    "Wizards: 640",
+    "Horses: 2,000",
+    "Total defence points 2800",
+    "Total offence points 4600",
+};
+
+class CBPage : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        openPage(form->CBConverter);
+    }
+
+    QStringList memoLines() const { return form->CB->toPlainText().split(u'\n'); }
+};
+
+TEST_F(CBPage, PastedReportBecomesForumTextAndItsArmyGoesToTheCalculator)
+{
+    pasteInto(form->CB, orcReport().join(u'\n'));
+    click(form->Button1);
+    EXPECT_EQ(memoLines(), orcForumText);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("4600"));
+
+    click(form->Button2);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->Calc);
+    EXPECT_EQ(form->OppList->itemIndex(), 6);
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("1000"));
+    EXPECT_EQ(form->OppDef->text(), QStringLiteral("400"));
+    EXPECT_EQ(form->OppElite->text(), QStringLiteral("300"));
+    // Base 2800 with the start-up modifiers: 3219 before protection.
+    EXPECT_EQ(form->DefPoints->text(), QStringLiteral("3540"));
+    EXPECT_EQ(form->NumSol->text(), QStringLiteral("3541"));
+    // The race was chosen from code: the captions stay the Avian ones.
+    EXPECT_EQ(form->OppDefLabel->caption(), QStringLiteral("Griffins:"));
+    EXPECT_EQ(form->OppEliteLabel->caption(), QStringLiteral("Drakes:"));
+}
+
+TEST_F(CBPage, AutopasteAndAutocopyGoThroughTheClipboard)
+{
+    form->CB->setPlainText(QStringLiteral("text typed before"));
+    click(form->PasteCheck);
+    click(form->ClipCheck);
+    QApplication::clipboard()->setText(orcReport().join(QStringLiteral("\r\n")));
+    click(form->Button1);
+    EXPECT_EQ(memoLines(), orcForumText);
+    EXPECT_EQ(QApplication::clipboard()->text().split(u'\n'), orcForumText);
+}
+
+TEST_F(CBPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
+{
+    pasteInto(form->CB, orcReport().join(u'\n'));
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    click(form->Button1);
+    EXPECT_EQ(memoLines(), orcForumText);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("something else"));
+}
+
+TEST_F(CBPage, BadValueShowsTheErrorAndKeepsThePaste)
+{
+    const QStringList pasted = orcReport(QStringLiteral("1,000"), QStringLiteral("12ab"));
+    pasteInto(form->CB, pasted.join(u'\n'));
+    const auto boxes = expectBoxes([&] { click(form->Button1); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Vestaran Kitwork"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("'12ab' is not a valid integer value."));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(memoLines(), pasted);
+    EXPECT_EQ(form->cbSummary.CBSol, 1000);
+    EXPECT_EQ(form->cbSummary.CBDef, 0);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("Edit1"));
+}
+
+TEST_F(CBPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
+{
+    form->CB->setPlainText(orcReport().join(u'\n'));
+    click(form->PasteCheck);
+    QApplication::clipboard()->clear();
+    const auto boxes = expectBoxes([&] { click(form->Button1); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("'' is not a valid integer value."));
+    EXPECT_TRUE(form->CB->toPlainText().isEmpty());
+}
+
+TEST_F(CBPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
+{
+    pasteInto(form->CB, orcReport().join(u'\n'));
+    click(form->Button1);
+    const auto boxes = expectBoxes([&] { click(form->Button1); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("'' is not a valid integer value."));
+    EXPECT_EQ(memoLines(), orcForumText);
+}
+
+TEST_F(CBPage, LinesBeyondTheReportStayBelowTheForumText)
+{
+    QStringList pasted = orcReport();
+    for (int n = 30; n < 130; ++n)
+        pasted.append(QStringLiteral("line %1").arg(n));
+    pasteInto(form->CB, pasted.join(u'\n'));
+    click(form->Button1);
+    const QStringList lines = memoLines();
+    ASSERT_EQ(lines.size(), 30);
+    EXPECT_EQ(lines.mid(0, 18), orcForumText);
+    EXPECT_EQ(lines[18], QStringLiteral("line 118"));
+    EXPECT_EQ(lines[29], QStringLiteral("line 129"));
+}
+
+TEST_F(CBPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
+{
+    click(form->Button2);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->Calc);
+    EXPECT_EQ(form->OppList->itemIndex(), 0);
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->OppDef->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->OppElite->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->DefPoints->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->NumElite->text(), QStringLiteral("1"));
+}
+
+TEST_F(CBPage, LongCountsArePlacedWhole)
+{
+    pasteInto(form->CB, orcReport(QStringLiteral("123,456")).join(u'\n'));
+    click(form->Button1);
+    click(form->Button2);
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("123456"));
+}
+
+} // namespace
+} // namespace kitwork::test
