@@ -1,5 +1,7 @@
-// Writes a picture of each page of the window into the folder given as the
-// only argument, for the README and for checking the layout by eye.
+// Writes pictures of each page of the window into the folder given as the
+// only argument, for the README and for checking the layout by eye: each page
+// as the program starts (<page>.png), and the working pages after sample
+// pastes have gone through their handlers (<page>-in-use.png).
 
 #include "app/Unit1.h"
 
@@ -8,6 +10,52 @@
 #include <QTabWidget>
 
 #include <cstdio>
+
+namespace {
+
+const char *const kingdomPage = "Aldoria (12:7) \nBrightwater (12:7) \nColdharbour (12:7) \nDunmere (12:7) \n"
+                                "Eastmarch (12:7)\n"
+                                "Orc\n*Elf\nHuman\nFaery\nDwarf\n"
+                                "1204\n980\nDEAD\n1512\n760\n"
+                                "96,300gc\n81,220gc\nDEAD\n130,900gc\n60,050gc\n"
+                                "412\n380\nDEAD\n505\n290";
+
+const char *const cbReport =
+    "The Province of Mistvale (4:12)\nRace Orc\nRuler:\nLand:\nPeasants:\nGold:\nFood:\n"
+    "Runes:\nNetworth:\nLord Vex\n1,250 acres\n24,800\n310,400\n88,120\n12,000\n402,311\n"
+    "Military at home\nOffensive units:\nDefensive units:\nElite units:\nThieves:\nWizards:\n"
+    "Horses:\n1,000\n500\n400\n300\n1,100\n640\n2,000";
+
+const char *const militaryReport =
+    "Military report of Mistvale\n\nUnit Number Strength\n\nSoldiers 1000 home\n"
+    "Warriors 500 home\nHammerthrowers 400 home\nOgres 300 home\nThieves 30 home";
+
+bool save(kitwork::TForm1 &form, QWidget *page, const QDir &folder, const QString &suffix)
+{
+    form.PageControl1->setCurrentWidget(page);
+    QApplication::processEvents();
+    const QString file = folder.filePath(page->objectName() + suffix + QStringLiteral(".png"));
+    if (form.grab().save(file))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+void useEveryPage(kitwork::TForm1 &form)
+{
+    form.KDCopy->setPlainText(QString::fromLatin1(kingdomPage));
+    form.KDConvertClick();
+    form.TNWC->setChecked(true);
+    form.AFameC->setChecked(true);
+    form.ProvCombo->setItemIndex(3);
+    form.ProvComboChange();
+    form.CB->setPlainText(QString::fromLatin1(cbReport));
+    form.Button1Click();
+    form.SoM->setPlainText(QString::fromLatin1(militaryReport));
+    form.SendSoMToCalcClick();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,14 +72,13 @@ int main(int argc, char *argv[])
     kitwork::TForm1 form;
     form.show();
     for (int i = 0; i < form.PageControl1->count(); ++i) {
-        form.PageControl1->setCurrentIndex(i);
-        QApplication::processEvents();
-        const QString file =
-            folder.filePath(form.PageControl1->widget(i)->objectName() + QStringLiteral(".png"));
-        if (!form.grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        if (!save(form, form.PageControl1->widget(i), folder, QString()))
             return 1;
-        }
+    }
+    useEveryPage(form);
+    for (QWidget *page : {form.Kingdom, form.CBConverter, static_cast<QWidget *>(form.Calc), form.SoMSheet}) {
+        if (!save(form, page, folder, QStringLiteral("-in-use")))
+            return 1;
     }
     return 0;
 }
