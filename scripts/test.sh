@@ -14,6 +14,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITWORK_TESTS=ON -DKITWO
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== Debian package"
+bash scripts/package_check.sh
+
 echo "== fuzz targets"
 bash scripts/fuzz.sh "${KITWORK_FUZZ_SECONDS:-15}"
 
