@@ -1,14 +1,16 @@
 // Start-up time and peak memory of the real program against a bare Qt window,
-// each started as its own process (offscreen) until its window is shown and
-// closed. Prints the ratio of the medians after the usual tables.
+// each started as its own process (offscreen unless a platform is chosen)
+// until its window is shown and closed. The two are started in turn, so that
+// whatever else the machine does weighs on both alike, and the medians and
+// their ratios are reported as counters.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <string>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,7 +22,7 @@ namespace {
 
 struct Start {
     double seconds = 0;
-    long peakRssKiB = 0;
+    double peakRssKiB = 0;
 };
 
 Start startOnce(const char *program)
@@ -39,85 +41,49 @@ Start startOnce(const char *program)
         std::exit(1);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-    return {elapsed.count(), usage.ru_maxrss};
+    return {elapsed.count(), double(usage.ru_maxrss)};
 }
 
-void startProgram(benchmark::State &state, const char *program)
+double median(std::vector<double> values)
 {
-    long peak = 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_StartupAgainstBareWindow(benchmark::State &state)
+{
+    std::vector<double> kitworkTime, bareTime, kitworkRss, bareRss;
     for (auto _ : state) {
-        const Start start = startOnce(program);
-        state.SetIterationTime(start.seconds);
-        peak = std::max(peak, start.peakRssKiB);
+        const Start bare = startOnce(BARE_WINDOW_PROBE);
+        const Start kitwork = startOnce(KITWORK_PROBE);
+        state.SetIterationTime(kitwork.seconds);
+        kitworkTime.push_back(kitwork.seconds);
+        bareTime.push_back(bare.seconds);
+        kitworkRss.push_back(kitwork.peakRssKiB);
+        bareRss.push_back(bare.peakRssKiB);
     }
-    state.counters["peak_rss_KiB"] = benchmark::Counter(double(peak));
+    const double kt = median(kitworkTime), bt = median(bareTime);
+    const double km = median(kitworkRss), bm = median(bareRss);
+    state.counters["kitwork_ms"] = kt * 1e3;
+    state.counters["bare_ms"] = bt * 1e3;
+    state.counters["time_ratio"] = kt / bt;
+    state.counters["kitwork_KiB"] = km;
+    state.counters["bare_KiB"] = bm;
+    state.counters["memory_ratio"] = km / bm;
 }
 
-void BM_StartKitwork(benchmark::State &state)
-{
-    startProgram(state, KITWORK_PROBE);
-}
-
-void BM_StartBareWindow(benchmark::State &state)
-{
-    startProgram(state, BARE_WINDOW_PROBE);
-}
-
-BENCHMARK(BM_StartBareWindow)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(25)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_StartKitwork)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(25)
-    ->ReportAggregatesOnly();
-
-// Keeps the medians of both programs and prints their ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.aggregate_name != "median")
-                continue;
-            const auto rss = run.counters.find("peak_rss_KiB");
-            m_medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
-                                                     rss == run.counters.end() ? 0.0 : double(rss->second)};
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto kitwork = m_medians.find("BM_StartKitwork");
-        const auto bare = m_medians.find("BM_StartBareWindow");
-        if (kitwork == m_medians.end() || bare == m_medians.end())
-            return;
-        std::printf("\nmedian start-up: kitwork %.1f ms, bare window %.1f ms, ratio %.3f\n",
-                    kitwork->second.first, bare->second.first, kitwork->second.first / bare->second.first);
-        std::printf("median peak memory: kitwork %.0f KiB, bare window %.0f KiB, ratio %.3f\n",
-                    kitwork->second.second, bare->second.second,
-                    kitwork->second.second / bare->second.second);
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> m_medians;
-};
+BENCHMARK(BM_StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The probes are started offscreen unless a platform is chosen.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }
