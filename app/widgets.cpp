@@ -126,7 +126,12 @@ void Memo::pasteFromClipboard()
 void Memo::copyAllToClipboard()
 {
     selectAll();
-    copy();
+    // The text exactly as the memo holds it: a plain copy() would turn
+    // non-breaking spaces into spaces and line separators into breaks.
+    QString text = document()->toRawText();
+    for (const QChar paragraphBreak : {QChar(QChar::ParagraphSeparator), QChar(0xfdd0), QChar(0xfdd1)})
+        text.replace(paragraphBreak, u'\n');
+    QApplication::clipboard()->setText(text);
 }
 
 ListBox::ListBox(const QStringList &items, QWidget *parent) : QListWidget(parent)

@@ -103,6 +103,10 @@ TEST(SoMImport, ElfRuleFollowsTheSelectionAfterTheRaceStep)
     Fields elfSelected(Elf);
     importMilitaryReport(withElite(QStringLiteral("Unknown 9 64 more")), elfSelected);
     EXPECT_EQ(elfSelected.elite, 64);
+    // Character 10 is a digit here: only a start at 11 reads 64.
+    Fields elfFromEleven(Elf);
+    importMilitaryReport(withElite(QStringLiteral("Unknown 99 64 x")), elfFromEleven);
+    EXPECT_EQ(elfFromEleven.elite, 64);
 
     Fields avianSelected(Avian);
     importMilitaryReport(withElite(QStringLiteral("Unknown 9 64 more")), avianSelected);

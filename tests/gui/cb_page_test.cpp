@@ -110,6 +110,22 @@ TEST_F(CBPage, AutopasteAndAutocopyGoThroughTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text().split(u'\n'), orcForumText);
 }
 
+TEST_F(CBPage, AutocopyPutsTheForumTextOnTheClipboardCharacterForCharacter)
+{
+    // Text copied from a browser often holds non-breaking spaces.
+    QStringList report = orcReport();
+    report[9] = QStringLiteral("Lord") + QChar(0xa0) + QStringLiteral("Vex");
+    pasteInto(form->CB, report.join(u'\n'));
+    click(form->ClipCheck);
+    click(form->Button1);
+    QStringList shown;
+    for (int n = 0; n < form->CB->lines().count(); ++n)
+        shown.append(form->CB->lines().line(n));
+    ASSERT_EQ(shown.size(), 18);
+    EXPECT_EQ(shown[2], QStringLiteral("Ruler:Lord") + QChar(0xa0) + QStringLiteral("Vex"));
+    EXPECT_EQ(QApplication::clipboard()->text(), shown.join(u'\n'));
+}
+
 TEST_F(CBPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
