@@ -137,7 +137,7 @@ void CastleEmblem::paintEvent(QPaintEvent *)
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 32}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
