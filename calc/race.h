@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QStringView>
+
+#include <optional>
+
 namespace kitwork {
 
 // The seven races, in the order every race list and table of the program
@@ -12,5 +16,11 @@ inline constexpr bool isRace(int value)
 {
     return value >= 0 && value < RaceCount;
 }
+
+// The race whose name has its second letter at character `position` of the
+// line (counted from 1): the letter after the capital tells the races apart,
+// and after an "a" the next one tells Faery from Halfling. None for any other
+// letter; "Range check error" when a letter it needs is missing.
+std::optional<Race> raceFromSecondLetter(QStringView line, int position);
 
 } // namespace kitwork

@@ -60,24 +60,8 @@ qint32 readCBValue(const QString &line)
 
 std::optional<Race> cbRace(const QString &raceLine)
 {
-    // The race name starts at character 6; its second letter tells the races
-    // apart, and for Faery and Halfling ("Fa", "Ha") the third.
-    switch (charAt(raceLine, 7).unicode()) {
-    case u'v':
-        return Avian;
-    case u'w':
-        return Dwarf;
-    case u'l':
-        return Elf;
-    case u'a':
-        return charAt(raceLine, 8) == u'e' ? Faery : Halfling;
-    case u'u':
-        return Human;
-    case u'r':
-        return Orc;
-    default:
-        return std::nullopt;
-    }
+    // The race name starts at character 6.
+    return raceFromSecondLetter(raceLine, 7);
 }
 
 CBFactors cbFactors(Race race)

@@ -24,28 +24,6 @@ qint64 leadingFigure(QStringView line)
     return readLeadingNumber(line.left(6));
 }
 
-// The race named by the letter at `position`, the one after a race name's
-// capital; an "a" needs the letter after it to tell Faery from Halfling.
-std::optional<Race> raceAt(QStringView line, int position)
-{
-    switch (charAt(line, position).unicode()) {
-    case u'v':
-        return Avian;
-    case u'w':
-        return Dwarf;
-    case u'l':
-        return Elf;
-    case u'a':
-        return charAt(line, position + 1) == u'e' ? Faery : Halfling;
-    case u'u':
-        return Human;
-    case u'r':
-        return Orc;
-    default:
-        return std::nullopt;
-    }
-}
-
 void recordRace(KingdomTable &table, int slot, std::optional<Race> race)
 {
     if (!race)
@@ -103,10 +81,10 @@ void readRaces(const TextLines &page, KingdomTable &table)
     const int n = table.NrProv;
     for (int r = 1; r <= n; ++r) {
         const QString line = page.line(n + r - 1);
-        recordRace(table, r, raceAt(line, 2));
+        recordRace(table, r, raceFromSecondLetter(line, 2));
         // A marked line ("*Elf") carries the name one position further on.
         if (charAt(line, 1) == u'*')
-            recordRace(table, r, raceAt(line, 3));
+            recordRace(table, r, raceFromSecondLetter(line, 3));
     }
 }
 

@@ -1,0 +1,27 @@
+#include "calc/race.h"
+
+#include "platform/text_lines.h"
+
+namespace kitwork {
+
+std::optional<Race> raceFromSecondLetter(QStringView line, int position)
+{
+    switch (charAt(line, position).unicode()) {
+    case u'v':
+        return Avian;
+    case u'w':
+        return Dwarf;
+    case u'l':
+        return Elf;
+    case u'a':
+        return charAt(line, position + 1) == u'e' ? Faery : Halfling;
+    case u'u':
+        return Human;
+    case u'r':
+        return Orc;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace kitwork
