@@ -2,6 +2,7 @@
 // in for the paste memo and the work area.
 
 #include "cb/cb_convert.h"
+#include "cb_reports.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
@@ -12,52 +13,10 @@ using namespace kitwork;
 
 namespace {
 
-struct Army {
-    const char *race;
-    const char *soldiers;
-    const char *offensive;
-    const char *defensive;
-    const char *elite;
-};
+using test::CBArmy;
+using test::cbReport;
 
-// A province report as the game prints it, lines 0 to 29.
-QStringList report(const Army &army)
-{
-    return {
-        QStringLiteral("The Province of Mistvale (4:12)"),
-        QStringLiteral("Race %1").arg(army.race),
-        QStringLiteral("Ruler:"),
-        QStringLiteral("Land:"),
-        QStringLiteral("Peasants:"),
-        QStringLiteral("Gold:"),
-        QStringLiteral("Food:"),
-        QStringLiteral("Runes:"),
-        QStringLiteral("Networth:"),
-        QStringLiteral("Lord Vex"),
-        QStringLiteral("1,250 acres"),
-        QStringLiteral("24,800"),
-        QStringLiteral("310,400"),
-        QStringLiteral("88,120"),
-        QStringLiteral("12,000"),
-        QStringLiteral("402,311"),
-        QStringLiteral("Military at home"),
-        QStringLiteral("Offensive units:"),
-        QStringLiteral("Defensive units:"),
-        QStringLiteral("Elite units:"),
-        QStringLiteral("Thieves:"),
-        QStringLiteral("Wizards:"),
-        QStringLiteral("Horses:"),
-        QString::fromUtf8(army.soldiers),
-        QString::fromUtf8(army.offensive),
-        QString::fromUtf8(army.defensive),
-        QString::fromUtf8(army.elite),
-        QStringLiteral("1,100"),
-        QStringLiteral("640"),
-        QStringLiteral("2,000"),
-    };
-}
-
-const Army orc{"Orc", "1,000", "500", "400", "300"};
+constexpr CBArmy orc = test::orcArmy;
 
 // The memo, the hidden work area of 30 empty lines, the summary and the
 // scratch field's text, as the converter's page holds them.
@@ -83,28 +42,9 @@ protected:
 
 TEST_F(CBConvert, OrcReportBecomesTheForumText)
 {
-    paste(report(orc));
+    paste(cbReport(orc));
     convert();
-    const QStringList expected = {
-        "Mistvale (4:12)",
-        "Race Orc",
-        "Ruler:Lord Vex",
-        "Land: 1,250 acres",
-        "Peasants: 24,800",
-        "Gold: 310,400",
-        "Food: 88,120",
-        "Runes: 12,000",
-        "Networth: 402,311",
-        "Soldiers1,000",
-        "Offensive units: 500",
-        "Defensive units: 400",
-        "Elite units: 300",
-        "Thieves: 1,100",
-        "Wizards: 640",
-        "Horses: 2,000",
-        "Total defence points 2800",
-        "Total offence points 4600",
-    };
+    const QStringList expected = test::orcForumText();
     EXPECT_EQ(memo.lines(), expected);
     EXPECT_EQ(summary.CBSol, 1000);
     EXPECT_EQ(summary.CBDef, 400);
@@ -117,7 +57,7 @@ TEST_F(CBConvert, RaceDecidesTheTotals)
 {
     struct Case {
         const char *name;
-        Army army;
+        CBArmy army;
         const char *defence;
         const char *offence;
         Race race;
@@ -133,7 +73,7 @@ TEST_F(CBConvert, RaceDecidesTheTotals)
          Halfling},
     };
     for (const Case &c : cases) {
-        paste(report(c.army));
+        paste(cbReport(c.army));
         convert();
         EXPECT_EQ(memo.line(16), QStringLiteral("Total defence points ") + c.defence) << c.name;
         EXPECT_EQ(memo.line(17), QStringLiteral("Total offence points ") + c.offence) << c.name;
@@ -145,7 +85,7 @@ TEST_F(CBConvert, UnknownRaceKeepsTheOldRaceAndShowsNoFigure)
 {
     summary.CBRace = Elf;
     work.replace(16, QStringLiteral("Total defence points 2800"));
-    paste(report({"AVIAN", "100", "10", "10", "10"}));
+    paste(cbReport({"AVIAN", "100", "10", "10", "10"}));
     convert();
     EXPECT_EQ(summary.CBRace, Elf);
     EXPECT_EQ(summary.CBSol, 100);
@@ -171,7 +111,7 @@ TEST_F(CBConvert, TitleLineKeepsCharacters17To67)
         {"eighty characters", eighty, QString(51, u'x')},
     };
     for (const Case &c : cases) {
-        QStringList lines = report(orc);
+        QStringList lines = cbReport(orc);
         lines[0] = c.title;
         paste(lines);
         convert();
@@ -181,7 +121,7 @@ TEST_F(CBConvert, TitleLineKeepsCharacters17To67)
 
 TEST_F(CBConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
 {
-    paste(report(orc).mid(0, 27));
+    paste(cbReport(orc).mid(0, 27));
     convert();
     EXPECT_EQ(memo.count(), 18);
     EXPECT_EQ(memo.line(13), QStringLiteral("Thieves: "));
@@ -192,7 +132,7 @@ TEST_F(CBConvert, ReportOf27LinesReadsTheMissingValuesAsEmpty)
 
 TEST_F(CBConvert, LinesFrom118OnStayBelowTheForumText)
 {
-    QStringList lines = report(orc);
+    QStringList lines = cbReport(orc);
     for (int n = 30; n < 125; ++n)
         lines.append(QStringLiteral("trailing %1").arg(n));
     paste(lines);
@@ -206,7 +146,7 @@ TEST_F(CBConvert, LinesFrom118OnStayBelowTheForumText)
 
 TEST_F(CBConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
 {
-    paste(report(orc));
+    paste(cbReport(orc));
     convert();
     const QStringList forum = memo.lines();
     try {
@@ -222,7 +162,7 @@ TEST_F(CBConvert, FailingValueKeepsTheValuesReadBeforeIt)
 {
     summary = CBSummary{1, 2, 3, Elf};
     work.replace(16, QStringLiteral("old defence"));
-    const QStringList pasted = report({"Orc", "1,000", "500", "12ab", "300"});
+    const QStringList pasted = cbReport({"Orc", "1,000", "500", "12ab", "300"});
     paste(pasted);
     try {
         convert();
@@ -243,7 +183,7 @@ TEST_F(CBConvert, FailingValueKeepsTheValuesReadBeforeIt)
 TEST_F(CBConvert, ValueEndingWithCommaStopsWithRangeError)
 {
     summary = CBSummary{1, 2, 3, Elf};
-    paste(report({"Orc", "1,000,", "500", "400", "300"}));
+    paste(cbReport({"Orc", "1,000,", "500", "400", "300"}));
     EXPECT_THROW(convert(), RangeError);
     EXPECT_EQ(summary.CBSol, 1);
     EXPECT_EQ(summary.CBRace, Elf);
@@ -254,7 +194,7 @@ TEST_F(CBConvert, ShortRaceLineFailsAfterAllFourValues)
     summary.CBRace = Human;
     const char *raceLines[] = {"Race", "Race Ha"};
     for (const char *raceLine : raceLines) {
-        QStringList lines = report(orc);
+        QStringList lines = cbReport(orc);
         lines[1] = QString::fromUtf8(raceLine);
         paste(lines);
         EXPECT_THROW(convert(), RangeError) << raceLine;
@@ -269,7 +209,7 @@ TEST_F(CBConvert, ShortRaceLineFailsAfterAllFourValues)
 
 TEST_F(CBConvert, ShortOrEmptyReportFailsOnTheFirstMissingValue)
 {
-    const QStringList reports[] = {QStringList(), report(orc).mid(0, 26), report(orc).mid(0, 23)};
+    const QStringList reports[] = {QStringList(), cbReport(orc).mid(0, 26), cbReport(orc).mid(0, 23)};
     for (const QStringList &lines : reports) {
         paste(lines);
         try {

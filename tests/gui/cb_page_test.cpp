@@ -1,6 +1,7 @@
 // The CB Converter page driven as a user would: paste a province report,
 // convert it into forum text, send its army to the calculator.
 
+#include "cb_reports.h"
 #include "gui/gui_test_support.h"
 
 #include <QApplication>
@@ -9,63 +10,12 @@
 namespace kitwork::test {
 namespace {
 
-QStringList orcReport(const QString &soldiers = QStringLiteral("1,000"),
-                      const QString &defensive = QStringLiteral("400"))
+QStringList orcReport(const char *soldiers = orcArmy.soldiers, const char *defensive = orcArmy.defensive)
 {
-    return {
-        "The Province of Mistvale (4:12)",
-        "Race Orc",
-        "Ruler:",
-        "Land:",
-        "Peasants:",
-        "Gold:",
-        "Food:",
-        "Runes:",
-        "Networth:",
-        "Lord Vex",
-        "1,250 acres",
-        "24,800",
-        "310,400",
-        "88,120",
-        "12,000",
-        "402,311",
-        "Military at home",
-        "Offensive units:",
-        "Defensive units:",
-        "Elite units:",
-        "Thieves:",
-        "Wizards:",
-        "Horses:",
-        soldiers,
-        "500",
-        defensive,
-        "300",
-        "1,100",
-        "640",
-        "2,000",
-    };
+    return cbReport({"Orc", soldiers, orcArmy.offensive, defensive, orcArmy.elite});
 }
 
-const QStringList orcForumText = {
-    "Mistvale (4:12)",
-    "Race Orc",
-    "Ruler:Lord Vex",
-    "Land: 1,250 acres",
-    "Peasants: 24,800",
-    "Gold: 310,400",
-    "Food: 88,120",
-    "Runes: 12,000",
-    "Networth: 402,311",
-    "Soldiers1,000",
-    "Offensive units: 500",
-    "Defensive units: 400",
-    "Elite units: 300",
-    "Thieves: 1,100",
-    "Wizards: 640",
-    "Horses: 2,000",
-    "Total defence points 2800",
-    "Total offence points 4600",
-};
+const QStringList orcForumText = test::orcForumText();
 
 class CBPage : public WindowTest {
 protected:
@@ -137,7 +87,7 @@ TEST_F(CBPage, WithBothBoxesClearTheClipboardIsNeitherReadNorWritten)
 
 TEST_F(CBPage, BadValueShowsTheErrorAndKeepsThePaste)
 {
-    const QStringList pasted = orcReport(QStringLiteral("1,000"), QStringLiteral("12ab"));
+    const QStringList pasted = orcReport("1,000", "12ab");
     pasteInto(form->CB, pasted.join(u'\n'));
     const auto boxes = expectBoxes([&] { click(form->Button1); });
     ASSERT_EQ(boxes.size(), 1u);
@@ -199,7 +149,7 @@ TEST_F(CBPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
 
 TEST_F(CBPage, LongCountsArePlacedWhole)
 {
-    pasteInto(form->CB, orcReport(QStringLiteral("123,456")).join(u'\n'));
+    pasteInto(form->CB, orcReport("123,456").join(u'\n'));
     click(form->Button1);
     click(form->Button2);
     EXPECT_EQ(form->OppSol->text(), QStringLiteral("123456"));
