@@ -1,10 +1,8 @@
 #include "cb/cb_convert.h"
 
-#include "platform/errors.h"
 #include "platform/numbers.h"
 
 #include <array>
-#include <limits>
 
 namespace kitwork {
 
@@ -52,10 +50,7 @@ qint32 readCBValue(const QString &line)
             ++p;
         digits += charAt(line, p);
     }
-    const qint64 value = readLeadingNumber(digits);
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        throw invalidInteger(line);
-    return qint32(value);
+    return readLeadingInt32(digits, line);
 }
 
 std::optional<Race> cbRace(const QString &raceLine)

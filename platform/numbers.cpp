@@ -86,6 +86,14 @@ qint64 readLeadingNumber(QStringView text)
     return acc == lowest ? std::numeric_limits<qint64>::max() : -acc;
 }
 
+qint32 readLeadingInt32(QStringView text, const QString &shownText)
+{
+    const qint64 value = readLeadingNumber(text);
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        throw invalidInteger(shownText);
+    return qint32(value);
+}
+
 QChar localeDecimalSeparator()
 {
     const QString point = QLocale().decimalPoint();

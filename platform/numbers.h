@@ -20,6 +20,11 @@ bool tryStrToInt(QStringView text, qint32 &value);
 // callers can tell a too-large figure from a small one.
 qint64 readLeadingNumber(QStringView text);
 
+// readLeadingNumber for a figure that must fit 32 bits: one beyond them throws
+// ConvertError "'<shownText>' is not a valid integer value", naming the text
+// the user gave (the whole line, say, rather than the digits read from it).
+qint32 readLeadingInt32(QStringView text, const QString &shownText);
+
 // Real-number conversion: optional blanks, an optional sign, digits with the
 // given decimal separator, an optional exponent, optional trailing blanks.
 // Throws ConvertError for any other text and for a value beyond the range.

@@ -1,9 +1,6 @@
 #include "som/military_report.h"
 
-#include "platform/errors.h"
 #include "platform/numbers.h"
-
-#include <limits>
 
 namespace kitwork {
 
@@ -47,10 +44,7 @@ qint32 readTokenAt(const QString &line, int start)
     while (charAt(line, end) != u' ')
         ++end;
     const QString token = line.mid(start - 1, end - start);
-    const qint64 value = readLeadingNumber(token);
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        throw invalidInteger(token);
-    return qint32(value);
+    return readLeadingInt32(token, token);
 }
 
 qint32 readTokenAfterFirstSpace(const QString &line)

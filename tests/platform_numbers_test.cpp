@@ -89,6 +89,22 @@ TEST(ReadLeadingNumber, ReadsLikeAtolAndNeverFails)
     }
 }
 
+TEST(ReadLeadingInt32, RefusesFiguresBeyond32BitsNamingTheTextShown)
+{
+    EXPECT_EQ(readLeadingInt32(u"2147483647gc", QStringLiteral("line")), 2147483647);
+    EXPECT_EQ(readLeadingInt32(u"-2147483648", QStringLiteral("line")), -2147483647 - 1);
+    EXPECT_EQ(readLeadingInt32(u"abc", QStringLiteral("line")), 0);
+    for (const char *text : {"2147483648", "-2147483649", "99999999999999999999999"}) {
+        SCOPED_TRACE(text);
+        try {
+            readLeadingInt32(QString::fromLatin1(text), QStringLiteral("1,2,3"));
+            ADD_FAILURE() << "accepted";
+        } catch (const ConvertError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'1,2,3' is not a valid integer value"));
+        }
+    }
+}
+
 TEST(StrToReal, FollowsTheDecimalSeparatorItIsGiven)
 {
     const struct {
