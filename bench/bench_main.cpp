@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The main of every benchmark program: a QApplication (offscreen unless a
 // platform is chosen) so that benchmarks can drive the real window.
 #include <QApplication>

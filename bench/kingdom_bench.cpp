@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The kingdom page: its parse on a full page, and on the same page with a
 // long paste after it, which the parse must not read.
 #include "app/Unit1.h"

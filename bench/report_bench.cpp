@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The CB conversion and the military report import, in the core and on the
 // real window, on a typical paste and on ones followed by megabytes of
 // further lines. Neither reads past line 29, so beyond taking the paste in

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The Calculator page's handlers: read the controls, run the calculator's
 // core, write the results back.
 #include "app/Unit1.h"

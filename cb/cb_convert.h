@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 #pragma once
 
 // The province report ("CB") turned into forum text. The report is read by

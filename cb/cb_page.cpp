@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The CB Converter page: the report in the CB memo becomes forum text, and
 // its army goes over to the calculator.
 

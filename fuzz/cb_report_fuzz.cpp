@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // Any pasted text converts into forum text or stops with one of our errors;
 // it never crashes, hangs or leaves the records in an impossible state.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // Any pasted text through the whole Kingdom page: conversion, rankings, the
 // captions, every province view and a report. Each must end in a result or
 // one of the program's errors.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // Any pasted military report fills the opponent's fields or stops with one
 // of our errors; it never crashes or hangs, and the race stays a race.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // Arbitrary text through the number conversions and the calculator: every
 // input must end in a value or one of the program's own errors.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The handlers of the Kingdom page: they move data between its controls and
 // the kingdom core, in the order the page has always shown its results.
 #include "app/Unit1.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
 # Builds every libFuzzer target (clang, AddressSanitizer, UBSan) and runs each
 # for a fixed time, starting from its seed corpus in fuzz/corpus/<target>/.
 #   scripts/fuzz.sh            # 15 seconds a target, as the test command does

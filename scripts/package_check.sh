@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
 # Builds the Debian package from build/ and checks it: the program, its
 # desktop entry and icon are in it, it declares what it needs, and the
 # program in it starts and keeps running until it is stopped.

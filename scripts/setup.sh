@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
 # Installs what building and testing Vestaran Kitwork needs, from Debian's
 # packages, when it is missing. Safe to run again: it installs nothing twice.
 set -euo pipefail

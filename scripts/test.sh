@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
 # Builds Vestaran Kitwork and runs every test: the unit and GUI tests, every
 # fuzz target for a short fixed time, then the whole suite again under
 # AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The SoM page: a pasted military report fills the calculator's opponent.
 
 #include "app/Unit1.h"

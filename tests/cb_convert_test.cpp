@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // A whole CB report converted into forum text, on in-memory lines standing
 // in for the paste memo and the work area.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 #pragma once
 
 // CB reports for the tests, as the game prints them: lines 0 to 29, the army

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The pieces a CB report is read with: value lines, the race line and the
 // converter's own points per unit.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 #pragma once
 
 // Kingdom pages for the tests, benchmarks and fuzz seeds, built the way the

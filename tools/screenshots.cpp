@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // Writes pictures of each page of the window into the folder given as the
 // only argument, for the README and for checking the layout by eye: each page
 // as the program starts (<page>.png), and the working pages after sample

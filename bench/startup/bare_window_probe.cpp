@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The yardstick: a bare Qt program showing an empty five-tab window of the
 // program's size, closed as soon as it has been shown.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // Start-up time and peak memory of the real program against a bare Qt window,
 // each started as its own process (offscreen unless a platform is chosen)
 // until its window is shown and closed. The two are started in turn, so that

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The Calculator page as the user works it: type an army, choose races,
 // calculate, switch modes, reset.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The CB Converter page driven as a user would: paste a province report,
 // convert it into forum text, send its army to the calculator.
 

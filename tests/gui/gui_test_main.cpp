@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The main of every GUI test program: an offscreen application (unless a
 // platform is chosen) with the watcher that closes stray message boxes.
 

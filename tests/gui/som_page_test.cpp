@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The SoM page driven as a user would: paste a military report and send the
 // opponent's race and army to the calculator.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
 // The window at start and the behaviours every page relies on.
 
 #include "app/handler_guard.h"
