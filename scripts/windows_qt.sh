@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+# Builds Qt's base module for 64-bit Windows from Debian's own qt6-base source
+# package, with only what Kitwork and its tests need, and installs it into a
+# per-machine cache outside the checkout. A second run finds the finished
+# build and only prints its prefix. Prints the prefix as its last line.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
+jobs=$(nproc)
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//')
+# Everything left out is what the program never uses; what stays is what it
+# and its checks rely on: Gui, Widgets, Test, accessibility (UI Automation),
+# the windows and offscreen platform plugins, the Windows styles, PNG.
+qt_options=(
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DFEATURE_sessionmanager=OFF
+    # Debian's source leaves out the Wintab headers that tablet input needs.
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_testlib=ON -DFEATURE_accessibility=ON -DFEATURE_png=ON
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(x86_64-w64-mingw32-g++-posix -dumpfullversion)" |
+    sha256sum | cut -c1-12)
+prefix="$cache/qt-$qt_version-mingw64-$key"
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+src="$cache/src/qt6-base-$qt_version"
+if [ ! -d "$src" ]; then
+    mkdir -p "$cache/src"
+    (
+        cd "$cache/src"
+        # apt-get source needs a source entry for the suites the binaries came from.
+        if ! apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null 2>&1; then
+            echo "Adding Debian's source entries to fetch qt6-base's source" >&2
+            sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+                >/etc/apt/sources.list.d/kitwork-deb-src.sources
+            apt-get update -qq
+            apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null
+        fi
+        rm -rf "$src.tmp"
+        dpkg-source -x qt6-base_*.dsc "$src.tmp" >/dev/null
+        mv "$src.tmp" "$src"
+    )
+fi
+
+build="$cache/build/qt-$key"
+log="$cache/qt-$key.log"
+echo "Building Qt $qt_version for Windows into $prefix (log: $log); this takes a while" >&2
+rm -rf "$build"
+mkdir -p "$build"
+{
+    cmake -G Ninja -S "$src" -B "$build" \
+        -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        "${qt_options[@]}"
+    cmake --build "$build" --parallel "$jobs"
+    cmake --install "$build"
+} >"$log" 2>&1 || {
+    tail -n 60 "$log" >&2
+    echo "Qt build failed; the whole log is $log" >&2
+    exit 1
+}
+touch "$prefix/.complete"
+rm -rf "$build"
+echo "$prefix"
