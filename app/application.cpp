@@ -17,7 +17,7 @@ int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &when
     QApplication application(argc, argv);
     try {
         QApplication::setApplicationName(QString::fromLatin1(appTitle));
-        QApplication::setDesktopFileName(QStringLiteral("kitwork"));
+        QApplication::setDesktopFileName(QStringLiteral("example.vestaran.Kitwork"));
         TForm1 Form1;
         Form1.show();
         if (whenShown)

@@ -2,22 +2,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
 # Builds the Debian package from build/ and checks it: the program, its
-# desktop entry and icon are in it, it declares what it needs, and the
-# program in it starts and keeps running until it is stopped.
+# desktop entry, icon, software-centre entry, manual page, copyright and
+# changelog are in it, Debian's package checker, the AppStream validator and
+# the desktop-entry validator find nothing to report, it declares what it
+# needs, and the program in it starts and keeps running until it is stopped.
 set -euo pipefail
 cd "$(dirname "$0")/../build"
 rm -f kitwork_*.deb
 cpack >/dev/null
 deb=$(ls kitwork_*.deb)
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/kitwork ./usr/share/applications/kitwork.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/kitwork.svg; do
+id=example.vestaran.Kitwork
+for path in ./usr/bin/kitwork ./usr/share/applications/$id.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/kitwork.svg ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/man/man1/kitwork.1.gz ./usr/share/doc/kitwork/copyright ./usr/share/doc/kitwork/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || { echo "$deb lacks $path"; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "$deb does not depend on Qt Widgets"; exit 1; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+# Lintian runs as root here only because the test command does; its checks
+# need no privileges.
+lintian --fail-on error,warning --allow-root --tag-display-limit 0 "$deb"
+# The validator passes files with warnings; we want none.
+validation=$(appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml") ||
+    { echo "$validation"; exit 1; }
+if grep -q '^[EW]:' <<<"$validation"; then
+    echo "$validation"
+    exit 1
+fi
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/kitwork" || status=$?
 if [ "$status" -ne 124 ]; then

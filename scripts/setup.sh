@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth fonts-liberation dpkg-dev file
+    lintian appstream desktop-file-utils
 )
 
 missing=()

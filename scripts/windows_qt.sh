@@ -50,7 +50,8 @@ if [ ! -d "$src" ]; then
             apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null
         fi
         rm -rf "$src.tmp"
-        dpkg-source -x qt6-base_*.dsc "$src.tmp" >/dev/null
+        # apt has already checked the files against Debian's signed index.
+        dpkg-source --no-check -x qt6-base_*.dsc "$src.tmp" >/dev/null 2>&1
         mv "$src.tmp" "$src"
     )
 fi
@@ -58,10 +59,11 @@ fi
 build="$cache/build/qt-$key"
 log="$cache/qt-$key.log"
 echo "Building Qt $qt_version for Windows into $prefix (log: $log); this takes a while" >&2
-rm -rf "$build"
+# A build that was cut short goes on where it stopped.
+[ -f "$build/build.ninja" ] || rm -rf "$build"
 mkdir -p "$build"
 {
-    cmake -G Ninja -S "$src" -B "$build" \
+    [ -f "$build/build.ninja" ] || cmake -G Ninja -S "$src" -B "$build" \
         -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -69,7 +71,7 @@ mkdir -p "$build"
         "${qt_options[@]}"
     cmake --build "$build" --parallel "$jobs"
     cmake --install "$build"
-} >"$log" 2>&1 || {
+} >>"$log" 2>&1 || {
     tail -n 60 "$log" >&2
     echo "Qt build failed; the whole log is $log" >&2
     exit 1

@@ -1,0 +1,140 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+
+# What the two systems do differently is how the program is installed and
+# packaged: a Debian package with a desktop entry on Linux; on Windows an
+# installer and a portable zip that carry every DLL beside the program,
+# since Windows has no Qt and no MinGW runtime of its own.
+
+# The release date of this version: the date of its entry at the top of the
+# changelog, which must be this version's.
+function(kitwork_release_date out)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog lines)
+    list(GET lines 0 first)
+    if(NOT first MATCHES "^kitwork \\(${PROJECT_VERSION}\\) ")
+        message(FATAL_ERROR "packaging/changelog does not start with an entry for version ${PROJECT_VERSION}")
+    endif()
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+            set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+            list(FIND months ${CMAKE_MATCH_2} month)
+            math(EXPR month "${month} + 1")
+            set(day ${CMAKE_MATCH_1})
+            foreach(part month day)
+                if(${part} LESS 10)
+                    set(${part} 0${${part}})
+                endif()
+            endforeach()
+            set(${out} ${CMAKE_MATCH_3}-${month}-${day} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "packaging/changelog's first entry has no date")
+endfunction()
+
+if(WIN32)
+    # A window program: no console window opens beside it.
+    set_target_properties(kitwork PROPERTIES WIN32_EXECUTABLE ON)
+    # The icon Windows shows for the program, and its version.
+    configure_file(${PROJECT_SOURCE_DIR}/app/kitwork.rc.in ${PROJECT_BINARY_DIR}/kitwork.rc @ONLY)
+    target_sources(kitwork PRIVATE ${PROJECT_BINARY_DIR}/kitwork.rc)
+    install(TARGETS kitwork RUNTIME DESTINATION .)
+
+    # Qt finds its plugins in folders beside the program.
+    foreach(library Core Gui Widgets)
+        install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION .)
+    endforeach()
+    install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+    install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+    foreach(runtime libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT EXISTS "${path}")
+            message(FATAL_ERROR "The MinGW runtime ${runtime} was not found")
+        endif()
+        install(FILES ${path} DESTINATION .)
+    endforeach()
+
+    set(CPACK_GENERATOR NSIS ZIP)
+    set(CPACK_PACKAGE_FILE_NAME kitwork-${PROJECT_VERSION}-win64)
+    # The installer's file name says what it is; the zip's is the folder's.
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
+    # Every staged file set is checked against the DLLs its programs import.
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_dll_imports.cmake)
+    set(CPACK_KITWORK_OBJDUMP ${CMAKE_OBJDUMP})
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    # A fixed folder and registry key, so an upgrade replaces the earlier
+    # version instead of installing beside it.
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY "Vestaran Kitwork")
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Vestaran Kitwork")
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_PACKAGE_NAME "Vestaran Kitwork")
+    set(CPACK_NSIS_DISPLAY_NAME "Vestaran Kitwork")
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/kitwork.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/kitwork.ico)
+    set(CPACK_NSIS_INSTALLED_ICON_NAME kitwork.exe)
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+    set(CPACK_PACKAGE_EXECUTABLES kitwork "Vestaran Kitwork")
+    set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+    set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+    # A 64-bit installer for a 64-bit program: it sees the 64-bit Program
+    # Files folder and registry, and needs no 32-bit layer.
+    set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+else()
+    include(GNUInstallDirs)
+    set(id example.vestaran.Kitwork)
+    kitwork_release_date(KITWORK_RELEASE_DATE)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/kitwork.1.in ${PROJECT_BINARY_DIR}/kitwork.1 @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/${id}.metainfo.xml.in ${PROJECT_BINARY_DIR}/${id}.metainfo.xml
+                   @ONLY)
+    # Debian wants its manual pages and changelogs compressed, without a
+    # time stamp in the file.
+    foreach(file kitwork.1 changelog)
+        set(source ${PROJECT_BINARY_DIR}/kitwork.1)
+        if(file STREQUAL "changelog")
+            set(source ${PROJECT_SOURCE_DIR}/packaging/changelog)
+        endif()
+        add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${file}.gz
+                           COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PROJECT_BINARY_DIR}/packaging/${file}
+                           COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/${file}
+                           DEPENDS ${source} VERBATIM)
+        list(APPEND compressed ${PROJECT_BINARY_DIR}/packaging/${file}.gz)
+    endforeach()
+    add_custom_target(kitwork_packaging ALL DEPENDS ${compressed})
+
+    install(TARGETS kitwork RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/app/kitwork.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    install(FILES ${PROJECT_BINARY_DIR}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/kitwork.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+                  ${PROJECT_SOURCE_DIR}/README.md
+            DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # The libraries alone do not bring the platform plugins that open a window.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_PACKAGE_DESCRIPTION
+        "Vestaran Kitwork is a single-window utility for players of a multiplayer\n\
+kingdom-strategy game. Pages and reports copied out of the game are pasted\n\
+into it as plain text; it turns them into figures, into text for a message\n\
+board, and into the inputs of an attack calculator: kingdom totals,\n\
+averages and rankings with a forum report, province reports turned into\n\
+forum text, and the defence points of an opponent with the army that beats\n\
+them.")
+endif()
+
+set(CPACK_PACKAGE_NAME kitwork)
+set(CPACK_PACKAGE_VENDOR "The Vestaran Kitwork developers")
+set(CPACK_PACKAGE_CONTACT "The Vestaran Kitwork developers <kitwork@vestaran.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kingdom figures, forum texts and attack calculations from game reports")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

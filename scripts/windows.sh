@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+# Builds Vestaran Kitwork for 64-bit Windows on Debian and proves it there:
+# builds (or reuses) Qt for Windows, cross-builds the program and its tests,
+# runs every test under Wine, makes the installer and the portable zip, and
+# checks that the installer installs, starts, upgrades and uninstalls under
+# Wine. Ends with the paths of the two packages.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+build="$root/build-win"
+cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
+
+step() { echo "== windows: $*"; }
+
+step "tools"
+bash scripts/setup.sh
+packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
+    nsis wine wine64 googletest xvfb xauth x11-utils imagemagick unzip dpkg-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    log=$(mktemp)
+    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        exit 1
+    fi
+    rm -f "$log"
+fi
+
+step "Qt for Windows"
+qt=$(bash scripts/windows_qt.sh | tail -n 1)
+echo "Qt: $qt"
+
+step "build"
+cmake -G Ninja -S . -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+
+# Wine: its own prefix, no prompts for Mono or Gecko, no debug chatter. Wine
+# hands a Windows program no QT_* variable, but strips WINE from WINEQT_*.
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEQT_QPA_PLATFORM=offscreen
+runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread_dir=$(dirname "$(readlink -f "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+new_prefix() {
+    export WINEPREFIX="$1"
+    rm -rf "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+}
+
+step "tests under Wine"
+new_prefix "$cache/wine-tests"
+WINEPATH="Z:$qt/bin;Z:$runtime_dir;Z:$pthread_dir" \
+    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+wineserver --kill || true
+
+step "packages"
+(cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup="$build/kitwork-$version-win64-setup.exe"
+zip="$build/kitwork-$version-win64.zip"
+ls "$setup" "$zip" >/dev/null
+
+step "installer under Wine"
+bash scripts/windows_install_check.sh "$build" "$setup" "$zip"
+
+echo "Windows installer: $setup"
+echo "Windows portable zip: $zip"
