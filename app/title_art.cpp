@@ -4,6 +4,7 @@
 #include "app/title_art.h"
 
 #include <QAccessibleWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QResource>
@@ -162,9 +163,9 @@ void TitleArt::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QColor sloganLetters = m_picture == TitlePicture::Slogan ? sloganColour(palette()) : deepBlue;
-    // The ratio of what is painted on, which a grab or a render into an
-    // image of another ratio sets, not only the screen's.
-    const QImage &image = shippedImageIn(p.device()->devicePixelRatioF(), sloganLetters);
+    // The ratio of what is painted on in the end (the window's backing store,
+    // or the image that a grab or render fills), not only the screen's.
+    const QImage &image = shippedImageIn(p.paintEngine()->paintDevice()->devicePixelRatioF(), sloganLetters);
     if (image.isNull())
         paintTitlePicture(p, m_picture, sloganLetters);
     else
