@@ -49,13 +49,16 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Styles fill a tab page with the window, button or base colour, or a
-// shade of one of them, so the slogan must read against all three.
+// Styles fill a tab page with the window, button or base colour or a
+// lighter shade of one of them (Fusion lightens the button colour by up to a
+// third), so the slogan must read against each.
 double worstContrast(const QColor &text, const QPalette &palette)
 {
     double worst = 21;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        worst = std::min(worst, contrast(text, palette.color(QPalette::Active, role)));
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        const QColor behind = palette.color(QPalette::Active, role);
+        worst = std::min({worst, contrast(text, behind), contrast(text, behind.lighter(135))});
+    }
     return worst;
 }
 

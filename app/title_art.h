@@ -37,7 +37,6 @@ class TitleArt : public QWidget {
     Q_OBJECT
 public:
     TitleArt(TitlePicture picture, QWidget *parent);
-    TitlePicture picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
