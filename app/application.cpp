@@ -8,11 +8,10 @@
 #include "platform/errors.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace kitwork {
 
-int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &whenShown)
+int runProgram(int &argc, char **argv)
 {
     QApplication application(argc, argv);
     try {
@@ -20,8 +19,6 @@ int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &when
         QApplication::setDesktopFileName(QStringLiteral("example.vestaran.Kitwork"));
         TForm1 Form1;
         Form1.show();
-        if (whenShown)
-            QTimer::singleShot(0, &Form1, [&] { whenShown(Form1); });
         QApplication::exec();
     } catch (const KitError &error) {
         showApplicationError(nullptr, error.message());

@@ -3,15 +3,10 @@
 
 #pragma once
 
-#include <functional>
-
 namespace kitwork {
 
-class TForm1;
-
 // The program from start to end: the application object, the main window,
-// the message loop. whenShown, when given, runs once the window is shown;
-// the start-up benchmark closes the window there.
-int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &whenShown = {});
+// the message loop.
+int runProgram(int &argc, char **argv);
 
 } // namespace kitwork

@@ -16,21 +16,26 @@ using namespace form;
 void TForm1::createMainPage()
 {
     QWidget *p = FirstPage;
-    LogoVestara = named(new WordMark(QStringLiteral("VESTARAN"), p), "LogoVestara", tr("Vestaran"));
+    LogoVestara = named(new TitleArt(TitlePicture::Vestaran, p), "LogoVestara", tr("Vestaran"));
+    LogoVestara->setAccessibleDescription(tr("The program's name in outlined white-to-blue letters"));
     LogoVestara->setGeometry(48, 64, 251, 49);
 
-    Panel1 = named(new QFrame(p), "Panel1", tr("Emblem"));
+    Panel1 = named(new EmblemPanel(p), "Panel1", tr("Castle emblem"));
+    Panel1->setAccessibleDescription(tr("A white castle with a red flag under a blue sky"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
     Panel1->setGeometry(48, 136, 66, 66);
-    Logobild = named(new CastleEmblem(Panel1), "Logobild", tr("Castle emblem"));
+    Logobild = named(new TitleArt(TitlePicture::Castle, Panel1), "Logobild", tr("Castle emblem"));
+    Logobild->setAccessibleDescription(Panel1->accessibleDescription());
     Logobild->setGeometry(2, 2, 62, 62);
 
-    LogoKitwork = named(new WordMark(QStringLiteral("KITWORK"), p), "LogoKitwork", tr("Kitwork"));
+    LogoKitwork = named(new TitleArt(TitlePicture::Kitwork, p), "LogoKitwork", tr("Kitwork"));
+    LogoKitwork->setAccessibleDescription(tr("The program's name in outlined white-to-blue letters"));
     LogoKitwork->setGeometry(168, 144, 308, 51);
 
-    const QString slogan = tr("Every figure of your kingdom, ready for battle");
-    LogoText = named(new Slogan(slogan, p), "LogoText", slogan);
+    LogoText =
+        named(new TitleArt(TitlePicture::Slogan, p), "LogoText", titlePictureText(TitlePicture::Slogan));
+    LogoText->setAccessibleDescription(tr("The program's slogan"));
     LogoText->setGeometry(39, 232, 445, 33);
 
     MainText = label(p, "MainText", QStringLiteral("Bug reports and suggestions : kitwork@vestaran.example"),

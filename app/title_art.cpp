@@ -3,152 +3,181 @@
 
 #include "app/title_art.h"
 
-#include <QLinearGradient>
+#include <QAccessibleWidget>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+#include <QPalette>
+#include <QResource>
+#include <QtEndian>
+
+#include <algorithm>
 
 namespace kitwork {
 
 namespace {
 
-const QColor deepBlue(0x10, 0x2a, 0x7a);
-const QColor midBlue(0x2f, 0x62, 0xc8);
-
-// Text as a path scaled to fill the rectangle, so the word-marks look alike
-// whatever font the platform supplies.
-QPainterPath fittedText(const QString &text, const QFont &font, const QRectF &target)
+// x to the power 2.4, for x in [0, 1], as the square of x times the root of
+// y^5 = x^2 found by Newton's method. Calling pow() instead would bring the
+// maths library's tables into memory, a quarter of a megabyte of start-up.
+double powerTwoPointFour(double x)
 {
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    if (bounds.isEmpty())
-        return path;
-    QTransform t;
-    t.translate(target.left(), target.top());
-    t.scale(target.width() / bounds.width(), target.height() / bounds.height());
-    t.translate(-bounds.left(), -bounds.top());
-    return t.map(path);
+    if (x <= 0)
+        return 0;
+    double y = 1; // from above, where Newton's steps for y^5 = a only descend
+    for (int i = 0; i < 60; ++i) {
+        const double next = y - (y * y * y * y * y - x * x) / (5 * y * y * y * y);
+        if (next >= y)
+            break;
+        y = next;
+    }
+    return x * x * y;
 }
 
-void paintCastle(QPainter &p, const QRectF &r)
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor &colour)
 {
-    p.save();
-    p.translate(r.topLeft());
-    p.scale(r.width() / 64.0, r.height() / 64.0);
-    p.setRenderHint(QPainter::Antialiasing);
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : powerTwoPointFour((c + 0.055) / 1.055);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
 
-    QLinearGradient sky(0, 0, 0, 64);
-    sky.setColorAt(0, QColor(0xcf, 0xe0, 0xff));
-    sky.setColorAt(1, midBlue);
-    p.fillRect(QRectF(0, 0, 64, 64), sky);
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
-    QPainterPath castle;
-    castle.addRect(10, 30, 44, 28); // curtain wall
-    castle.addRect(6, 18, 14, 40);  // left tower
-    castle.addRect(44, 18, 14, 40); // right tower
-    castle.addRect(24, 12, 16, 46); // keep
-    for (int x : {6, 11, 16, 44, 49, 54})
-        castle.addRect(x, 14, 4, 5);
-    for (int x : {24, 29, 34, 38})
-        castle.addRect(x, 8, 2, 5);
-    castle.setFillRule(Qt::WindingFill);
-    p.setPen(QPen(deepBlue, 1.2));
-    p.setBrush(QColor(0xee, 0xee, 0xf2));
-    p.drawPath(castle.simplified());
+// Styles fill a tab page with the window, button or base colour or a
+// lighter shade of one of them (Fusion lightens the button colour by up to a
+// third), so the slogan must read against each.
+double worstContrast(const QColor &text, const QPalette &palette)
+{
+    double worst = 21;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        const QColor behind = palette.color(QPalette::Active, role);
+        worst = std::min({worst, contrast(text, behind), contrast(text, behind.lighter(135))});
+    }
+    return worst;
+}
 
-    QPainterPath gate;
-    gate.moveTo(27, 58);
-    gate.lineTo(27, 46);
-    gate.arcTo(27, 40, 10, 12, 180, -180);
-    gate.lineTo(37, 58);
-    gate.closeSubpath();
-    p.setBrush(deepBlue);
-    p.drawPath(gate);
-    p.drawRect(QRectF(11, 26, 3, 6));
-    p.drawRect(QRectF(50, 26, 3, 6));
-    p.drawRect(QRectF(30.5, 18, 3, 6));
+// Recolours the glyphs and keeps their edges' coverage.
+QImage recoloured(const QImage &image, const QColor &colour)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&result);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRect(QPoint(), result.size()), colour);
+    return result;
+}
 
-    p.setPen(QPen(deepBlue, 1));
-    p.drawLine(QPointF(32, 8), QPointF(32, 1));
-    p.setBrush(QColor(0xc8, 0x20, 0x20));
-    p.drawPolygon(QPolygonF({QPointF(32, 1), QPointF(41, 3), QPointF(32, 5)}));
-    p.restore();
+// A shipped image (see encodeTga), stored uncompressed in the resources, is
+// shown with no decoding and no copy. A null image if there is none.
+QImage shippedImage(const QString &file, qreal ratio)
+{
+    const QResource resource(QStringLiteral(":/title_art/") + file);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < tgaHeaderSize)
+        return QImage();
+    const uchar *tga = resource.data();
+    const int width = qFromLittleEndian<quint16>(tga + 12), height = qFromLittleEndian<quint16>(tga + 14);
+    if (resource.size() != tgaHeaderSize + qint64(width) * height * 4)
+        return QImage();
+    QImage image(tga + tgaHeaderSize, width, height, width * 4, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+class ArtAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit ArtAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    // The castle inside its panel is part of the panel's one image.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString imageDescription() const override { return widget()->accessibleDescription(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint()); }
+};
+
+QAccessibleInterface *artAccessible(const QString &, QObject *object)
+{
+    if (qobject_cast<TitleArt *>(object) || qobject_cast<EmblemPanel *>(object))
+        return new ArtAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+void installArtAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(artAccessible), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace
 
-WordMark::WordMark(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+QColor sloganColour(const QPalette &palette)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(text);
-}
-
-void WordMark::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
-    font.setBold(true);
-    font.setPixelSize(48);
-    const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
-    const QPainterPath path = fittedText(m_text, font, area);
-
-    QLinearGradient fill(0, area.top(), 0, area.bottom());
-    fill.setColorAt(0, Qt::white);
-    fill.setColorAt(0.45, QColor(0xa8, 0xc4, 0xf4));
-    fill.setColorAt(1, midBlue);
-    p.setPen(QPen(deepBlue, 1.5));
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
-Slogan::Slogan(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(text);
-}
-
-void Slogan::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
-    font.setItalic(true);
-    font.setBold(true);
-    font.setPixelSize(22);
-    p.setFont(font);
-    p.setPen(deepBlue);
-    p.drawText(rect(), Qt::AlignCenter, m_text);
-}
-
-CastleEmblem::CastleEmblem(QWidget *parent) : QWidget(parent)
-{
-    setAccessibleName(tr("Castle emblem"));
-}
-
-void CastleEmblem::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    paintCastle(p, rect());
+    for (const QColor &colour : {deepBlue, lightBlue}) {
+        if (worstContrast(colour, palette) >= 4.5)
+            return colour;
+    }
+    return worstContrast(Qt::black, palette) >= worstContrast(Qt::white, palette) ? QColor(Qt::black)
+                                                                                  : QColor(Qt::white);
 }
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        paintCastle(p, QRectF(0, 0, size, size));
-        p.end();
-        icon.addPixmap(pixmap);
+    for (int size : programIconSizes) {
+        const QImage image = shippedImage(programIconFile(size), 1);
+        icon.addPixmap(QPixmap::fromImage(image.isNull() ? drawProgramIcon(size) : image));
     }
     return icon;
+}
+
+TitleArt::TitleArt(TitlePicture picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+{
+    installArtAccessibility();
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+const QImage &TitleArt::shippedImageIn(qreal ratio, const QColor &sloganLetters)
+{
+    if (m_image.isNull() || m_image.devicePixelRatio() != ratio || m_imageColour != sloganLetters) {
+        m_image = ratio == 1 || ratio == 2 ? shippedImage(titlePictureFile(m_picture, int(ratio)), ratio)
+                                           : QImage();
+        if (!m_image.isNull() && sloganLetters != deepBlue)
+            m_image = recoloured(m_image, sloganLetters);
+        m_imageColour = sloganLetters;
+    }
+    return m_image;
+}
+
+void TitleArt::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QColor sloganLetters = m_picture == TitlePicture::Slogan ? sloganColour(palette()) : deepBlue;
+    // The ratio of what is painted on in the end (the window's backing store,
+    // or the image that a grab or render fills), not only the screen's.
+    const QImage &image = shippedImageIn(p.paintEngine()->paintDevice()->devicePixelRatioF(), sloganLetters);
+    if (image.isNull())
+        paintTitlePicture(p, m_picture, sloganLetters);
+    else
+        p.drawImage(QPointF(), image);
+}
+
+EmblemPanel::EmblemPanel(QWidget *parent) : QFrame(parent)
+{
+    installArtAccessibility();
 }
 
 } // namespace kitwork

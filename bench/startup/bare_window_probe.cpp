@@ -2,11 +2,10 @@
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
 // The yardstick: a bare Qt program showing an empty five-tab window of the
-// program's size, closed as soon as it has been shown.
+// program's size, quitting once its first frame is painted (first_frame.cpp).
 
 #include <QApplication>
 #include <QTabWidget>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +17,5 @@ int main(int argc, char *argv[])
     for (const char *caption : {"Main", "Kingdom", "CB Converter", "Calculator", "SoM"})
         tabs->addTab(new QWidget, QString::fromLatin1(caption));
     window.show();
-    QTimer::singleShot(0, &window, &QWidget::close);
     return QApplication::exec();
 }

@@ -2,10 +2,11 @@
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
 // Start-up time and peak memory of the real program against a bare Qt window,
-// each started as its own process (offscreen unless a platform is chosen)
-// until its window is shown and closed. The two are started in turn, so that
-// whatever else the machine does weighs on both alike, and the medians and
-// their ratios are reported as counters.
+// each started as its own process (offscreen unless QT_QPA_PLATFORM chooses
+// another platform) and timed from its spawn to its exit; each quits as soon
+// as its window's first frame is painted. The two are started in turn, so
+// that whatever else the machine does weighs on both alike, and the medians
+// and their ratios are reported as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ Start startOnce(const char *program)
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not start and close cleanly\n", program);
+        std::fprintf(stderr, "%s did not start, paint and quit cleanly\n", program);
         std::exit(1);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
@@ -74,6 +75,7 @@ void BM_StartupAgainstBareWindow(benchmark::State &state)
     state.counters["kitwork_KiB"] = km;
     state.counters["bare_KiB"] = bm;
     state.counters["memory_ratio"] = km / bm;
+    state.SetLabel(std::getenv("QT_QPA_PLATFORM"));
 }
 
 BENCHMARK(BM_StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
