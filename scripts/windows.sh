@@ -18,7 +18,7 @@ step() { echo "== windows: $*"; }
 step "tools"
 bash scripts/setup.sh
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
-    nsis wine wine64 googletest xvfb xauth x11-utils imagemagick unzip dpkg-dev)
+    nsis wine wine64 googletest xvfb xauth x11-utils imagemagick unzip time fonts-liberation dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -43,13 +43,16 @@ cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_STARTUP_PROBES=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
 # Wine: its own prefix, no prompts for Mono or Gecko, no debug chatter. Wine
 # hands a Windows program no QT_* variable, but strips WINE from WINEQT_*.
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEQT_QPA_PLATFORM=offscreen
+# Offscreen, Qt for Windows finds fonts only in a folder it is given: the
+# same Liberation faces the Linux tests use.
+export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
 runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread_dir=$(dirname "$(readlink -f "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
 new_prefix() {

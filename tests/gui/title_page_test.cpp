@@ -179,19 +179,28 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-// The images were made with Liberation Serif; where the serif family
-// resolves otherwise, the letters cannot match the drawing exactly.
+// The images were made on Linux with Liberation Serif, through FreeType as
+// Linux sets it up; where the serif family resolves otherwise, or the letters
+// are rasterized by another engine (Windows), they cannot match the drawing
+// pixel for pixel.
 bool lettersDrawnAsShipped()
 {
+#ifdef Q_OS_WIN
+    return false;
+#else
     return QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")) &&
            !QFontDatabase::hasFamily(QStringLiteral("Times New Roman"));
+#endif
+}
+
+bool hasLetters(TitlePicture picture)
+{
+    return picture != TitlePicture::Castle;
 }
 
 TEST(TitleArtImages, AreWhatTheDrawingCodeDrawsNow)
 {
-    for (TitlePicture picture : titlePictures) {
-        if (picture != TitlePicture::Castle && !lettersDrawnAsShipped())
-            continue;
+    const auto expectCurrent = [](TitlePicture picture) {
         for (int ratio : {1, 2}) {
             const QString file = titlePictureFile(picture, ratio);
             const QImage shipped = shippedImage(file);
@@ -201,9 +210,16 @@ TEST(TitleArtImages, AreWhatTheDrawingCodeDrawsNow)
             EXPECT_LE(largestDifference(shipped, drawTitlePicture(picture, ratio)), 1)
                 << file.toStdString() << " is stale: remake the images";
         }
-    }
+    };
+    expectCurrent(TitlePicture::Castle);
     for (int size : programIconSizes)
         EXPECT_LE(largestDifference(shippedImage(programIconFile(size)), drawProgramIcon(size)), 1) << size;
+    if (!lettersDrawnAsShipped())
+        GTEST_SKIP() << "the word-marks and the slogan are compared on Linux with Liberation Serif only: "
+                        "another font or text rasterizer draws other pixels";
+    for (TitlePicture picture : titlePictures)
+        if (hasLetters(picture))
+            expectCurrent(picture);
 }
 
 using TitlePage = WindowTest;
@@ -231,8 +247,12 @@ TEST_F(TitlePage, ShowsEachPictureAsDrawnAtEveryRatio)
         // 1 and 2 come from the images, 1.5 is painted: each as sharp as a
         // drawing made for that ratio.
         for (qreal ratio : {1.0, 1.5, 2.0}) {
-            const QImage drawn = drawTitlePicture(picture, ratio);
-            EXPECT_LE(largestDifference(rendered(widget, ratio), drawn), 1) << name << " at " << ratio;
+            // Where letters come out otherwise than in the images, the images
+            // themselves are what ratios 1 and 2 must show.
+            const bool fromImage = ratio != 1.5 && hasLetters(picture) && !lettersDrawnAsShipped();
+            const QImage expected = fromImage ? shippedImage(titlePictureFile(picture, int(ratio)))
+                                              : drawTitlePicture(picture, ratio);
+            EXPECT_LE(largestDifference(rendered(widget, ratio), expected), 1) << name << " at " << ratio;
         }
     }
 }
