@@ -72,7 +72,9 @@ void writeTopList(ReportWriter &out, qint32 count, const TopList &list, const Ki
 {
     out.write(QString());
     out.write(QStringLiteral("Top ") + out.number(count) + QLatin1String(list.heading));
-    const int places = table.Ranked ? std::min({count, table.NrProv, qint32(KingdomTable::MaxProvinces)}) : 0;
+    const int places = table.stage == KingdomTable::Stage::Ranked
+                           ? std::min({count, table.NrProv, qint32(KingdomTable::MaxProvinces)})
+                           : 0;
     for (int place = 1; place <= places; ++place) {
         const int slot = list.ranking[place];
         if (slot < 1 || slot > names.size())

@@ -22,10 +22,6 @@ protected:
     {
         StringLines page(test::kingdomPageLines(rows));
         convertKingdomPage(page, table);
-        rankProvinces(table.ProvNWperAcre, table.NrProv, table.TopNWperAcre);
-        rankProvinces(table.ProvNW, table.NrProv, table.TopNW);
-        rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
-        table.Ranked = true;
         names.clear();
         for (int r = 1; r <= table.NrProv; ++r)
             names.append(table.ProvName[r]);
