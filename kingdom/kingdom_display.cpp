@@ -23,13 +23,6 @@ QString truncatedText(long double value)
     return QString::fromLatin1(buffer);
 }
 
-QString raceName(int race)
-{
-    static const char *const names[RaceCount] = {"Avian",    "Dwarf", "Elf", "Faery",
-                                                 "Halfling", "Human", "Orc"};
-    return isRace(race) ? QString::fromLatin1(names[race]) : QString();
-}
-
 KingdomCaptions kingdomCaptions(const KingdomTable &table)
 {
     KingdomCaptions c;

@@ -137,10 +137,10 @@ void TForm1::MaxTPClick(QObject *)
 void TForm1::OutputClick(QObject *)
 {
     ReportChoices choices;
-    const std::pair<QCheckBox *, Label *> figures[] = {
+    const std::pair<QCheckBox *, Label *> figures[ReportFigureCount] = {
         {TNWC, TNWL}, {TAcresC, TAcresL}, {ANWperAcreC, ANWperAcreL},
         {ANWC, ANWL}, {AAcresC, AAcresL}, {AFameC, AFameL}};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < ReportFigureCount; ++i)
         choices.figures[i] = {figures[i].first->isChecked(), figures[i].second->caption()};
     choices.topList = TPCheck->isChecked();
     choices.kind = RBNW->isChecked()      ? TopListKind::NW

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "calc/race.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -21,7 +23,7 @@ struct KingdomTable {
 
     PerSlot<QString> ProvName{};
     PerSlot<qint32> ProvRace{};
-    std::array<qint32, 7> RaceCount{};
+    std::array<qint32, kitwork::RaceCount> RaceCount{};
     PerSlot<float> ProvAcres{};
     PerSlot<float> ProvNW{};
     PerSlot<qint32> ProvFame{};
