@@ -10,12 +10,27 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace kitwork {
+
+int showingStartErrors(const std::function<void()> &start)
+{
+    try {
+        start();
+    } catch (const KitError &error) {
+        showApplicationError(nullptr, error.message());
+        // The box told the user; the caller (a desktop session, a script)
+        // learns it from the status, which must not read as success.
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
 
 int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &whenShown)
 {
     QApplication application(argc, argv);
-    try {
+    return showingStartErrors([&] {
         QApplication::setApplicationName(QString::fromLatin1(appTitle));
         QApplication::setDesktopFileName(QStringLiteral("kitwork"));
         TForm1 Form1;
@@ -23,10 +38,7 @@ int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &when
         if (whenShown)
             QTimer::singleShot(0, &Form1, [&] { whenShown(Form1); });
         QApplication::exec();
-    } catch (const KitError &error) {
-        showApplicationError(nullptr, error.message());
-    }
-    return 0;
+    });
 }
 
 } // namespace kitwork

@@ -14,4 +14,9 @@ class TForm1;
 // the start-up benchmark closes the window there.
 int runProgram(int &argc, char **argv, const std::function<void(TForm1 &)> &whenShown = {});
 
+// Runs the program's start and message loop. An error of the program's own
+// is shown in the application's error box and ends it with EXIT_FAILURE;
+// any other exception passes on. EXIT_SUCCESS when the loop ended normally.
+int showingStartErrors(const std::function<void()> &start);
+
 } // namespace kitwork

@@ -3,6 +3,7 @@
 
 #include "cb/cb_convert.h"
 
+#include "platform/errors.h"
 #include "platform/numbers.h"
 
 #include <array>
@@ -67,6 +68,10 @@ std::optional<Race> cbRace(const QString &raceLine)
 
 CBFactors cbFactors(Race race)
 {
+    // The converter's own table, not the calculator's UnitTable: its Faery
+    // and Halfling rows are swapped against UnitTable's. Forum readers
+    // compare these totals with the ones earlier posts carried, so each
+    // table stays as its part has always counted.
     static constexpr std::array<CBFactors, RaceCount> table{{
         {3, 3, 3, 6}, // Avian
         {3, 6, 3, 6}, // Dwarf
@@ -76,7 +81,9 @@ CBFactors cbFactors(Race race)
         {3, 4, 3, 5}, // Human
         {3, 2, 3, 7}, // Orc
     }};
-    return table.at(race);
+    if (!isRace(race))
+        throw RangeError();
+    return table[std::size_t(race)];
 }
 
 CBTotals cbTotals(Race race, const CBSummary &army, qint32 offensiveUnits)

@@ -5,6 +5,7 @@
 // converter's own points per unit.
 
 #include "cb/cb_convert.h"
+#include "expect_error.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,14 @@ TEST(CBTotals, EachRaceCountsWithTheConvertersOwnFactors)
         EXPECT_EQ(totals.defence, c.defence) << "race " << c.race;
         EXPECT_EQ(totals.offence, c.offence) << "race " << c.race;
     }
+}
+
+// Like every table of the program, the factor table answers a number that
+// is no race with the program's own range error.
+TEST(CBFactorTable, NumberThatIsNoRaceIsARangeError)
+{
+    for (const int number : {-1, RaceCount, 1000})
+        EXPECT_TRUE(test::raises<RangeError>([&] { cbFactors(Race(number)); }, msg::rangeCheck)) << number;
 }
 
 TEST(CBTotals, LargeArmiesShowTheirTrueTotals)
