@@ -191,6 +191,9 @@ void TForm1::ResetButtonClick(QObject *)
     Offname->setCaption(QString::fromLatin1(avian.offName));
     OppReg->setChecked(false);
     YouReg->setChecked(false);
+    // Setting Check and then switching lands in Tell from either mode, and
+    // the switch redoes every show and hide of Tell mode on the way; setting
+    // Tell directly would leave a Check-mode page half shown.
     calcMode = CalcMode::Check;
     SwitchButtonClick();
 }

@@ -40,6 +40,7 @@ void TForm1::SendSoMToCalcClick(QObject *)
                 [&] { showOpponent(*this, found); });
     PageControl1->setCurrentWidget(Calc);
     // As if the user had picked the race: relabel the units and calculate.
+    // The CB hand-over (Button2Click) deliberately does not relabel.
     OppListClick();
 }
 
