@@ -48,19 +48,17 @@ TEST(CBValue, ShortLineThatIsNotAnIntegerNamesTheLine)
 {
     const char *lines[] = {"12ab", "", "1,23", " ", "+"};
     for (const char *line : lines) {
-        try {
-            readCBValue(QString::fromUtf8(line));
-            ADD_FAILURE() << "no error for '" << line << "'";
-        } catch (const ConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(line));
-        }
+        EXPECT_TRUE(test::raises<ConvertError>([&] { readCBValue(QString::fromUtf8(line)); },
+                                               QStringLiteral("'%1' is not a valid integer value").arg(line)))
+            << "'" << line << "'";
     }
 }
 
 TEST(CBValue, LongLineEndingWithCommaIsARangeError)
 {
-    EXPECT_THROW(readCBValue(QStringLiteral("1,234,")), RangeError);
-    EXPECT_THROW(readCBValue(QStringLiteral(",,,,,")), RangeError);
+    for (const char *line : {"1,234,", ",,,,,"})
+        EXPECT_TRUE(test::raises<RangeError>([&] { readCBValue(QString::fromUtf8(line)); }, msg::rangeCheck))
+            << line;
 }
 
 TEST(CBValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
@@ -68,12 +66,9 @@ TEST(CBValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
     const char *lines[] = {"2,147,483,648", "-2,147,483,649", "4,294,967,297", "123,456,789,012",
                            "99999999999999999999999999"};
     for (const char *line : lines) {
-        try {
-            const qint32 value = readCBValue(QString::fromUtf8(line));
-            ADD_FAILURE() << line << " read as " << value;
-        } catch (const ConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(line));
-        }
+        EXPECT_TRUE(test::raises<ConvertError>([&] { readCBValue(QString::fromUtf8(line)); },
+                                               QStringLiteral("'%1' is not a valid integer value").arg(line)))
+            << line;
     }
 }
 

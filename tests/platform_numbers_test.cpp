@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -55,12 +57,8 @@ TEST(StrToInt, AcceptsOnlyBlanksSignAndDecimalDigitsWithin32Bits)
         if (c.value) {
             EXPECT_EQ(strToInt(text), *c.value);
         } else {
-            try {
-                strToInt(text);
-                ADD_FAILURE() << "accepted";
-            } catch (const ConvertError &e) {
-                EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
-            }
+            EXPECT_TRUE(test::raises<ConvertError>(
+                [&] { strToInt(text); }, QStringLiteral("'%1' is not a valid integer value").arg(text)));
         }
     }
 }
@@ -101,12 +99,9 @@ TEST(ReadLeadingInt32, RefusesFiguresBeyond32BitsNamingTheTextShown)
     EXPECT_EQ(readLeadingInt32(u"abc", QStringLiteral("line")), 0);
     for (const char *text : {"2147483648", "-2147483649", "99999999999999999999999"}) {
         SCOPED_TRACE(text);
-        try {
-            readLeadingInt32(QString::fromLatin1(text), QStringLiteral("1,2,3"));
-            ADD_FAILURE() << "accepted";
-        } catch (const ConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'1,2,3' is not a valid integer value"));
-        }
+        EXPECT_TRUE(test::raises<ConvertError>(
+            [&] { readLeadingInt32(QString::fromLatin1(text), QStringLiteral("1,2,3")); },
+            "'1,2,3' is not a valid integer value"));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/errors.h"
 #include "som/military_report.h"
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -146,12 +148,9 @@ TEST(SoMImport, NumberTokens)
 
 TEST(SoMImport, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
 {
-    try {
-        const qint32 value = readTokenAfterFirstSpace(QStringLiteral("Soldiers 4294967297 home"));
-        FAIL() << "read as " << value;
-    } catch (const ConvertError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'4294967297' is not a valid integer value"));
-    }
+    EXPECT_TRUE(test::raises<ConvertError>(
+        [] { readTokenAfterFirstSpace(QStringLiteral("Soldiers 4294967297 home")); },
+        "'4294967297' is not a valid integer value"));
 }
 
 TEST(SoMImport, MissingCharacterIsARangeError)
