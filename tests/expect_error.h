@@ -7,6 +7,7 @@
 // ASSERT_TRUE: the failure names what happened instead.
 
 #include "platform/errors.h"
+#include "qt_printers.h"
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 // objectName and worked with the mouse and keyboard through QTest.
 
 #include "app/Unit1.h"
+#include "qt_printers.h"
 
 #include <QMessageBox>
 #include <QString>
