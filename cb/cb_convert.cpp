@@ -69,9 +69,9 @@ std::optional<Race> cbRace(const QString &raceLine)
 CBFactors cbFactors(Race race)
 {
     // The converter's own table, not the calculator's UnitTable: its Faery
-    // and Halfling rows are swapped against UnitTable's. Forum readers
-    // compare these totals with the ones earlier posts carried, so each
-    // table stays as its part has always counted.
+    // and Halfling rows are swapped against UnitTable's, on purpose. Each
+    // page keeps the figures its users know from it, so neither table is to
+    // be "corrected" from the other.
     static constexpr std::array<CBFactors, RaceCount> table{{
         {3, 3, 3, 6}, // Avian
         {3, 6, 3, 6}, // Dwarf
@@ -108,18 +108,16 @@ void convertCBReport(TextLines &memo, CBSummary &summary, CBForumWork &work)
     summary.CBDef = readCBValue(memo.line(defensiveLine));
     summary.CBElite = readCBValue(memo.line(eliteLine));
 
-    QString defence = unknownRaceTotal();
-    QString offence = unknownRaceTotal();
-    if (const std::optional<Race> race = cbRace(memo.line(raceLine))) {
+    const std::optional<Race> race = cbRace(memo.line(raceLine));
+    work.defenceTotal = work.offenceTotal = unknownRaceTotal();
+    if (race) {
         summary.CBRace = *race;
         const CBTotals totals = cbTotals(*race, summary, offensiveUnits);
-        defence = QString::number(totals.defence);
-        offence = QString::number(totals.offence);
+        work.defenceTotal = QString::number(totals.defence);
+        work.offenceTotal = QString::number(totals.offence);
     }
-    work.defenceTotal = defence;
-    work.offenceTotal = offence;
-    work.lines.append(QStringLiteral("Total defence points ") + defence);
-    work.lines.append(QStringLiteral("Total offence points ") + offence);
+    work.lines.append(QStringLiteral("Total defence points ") + work.defenceTotal);
+    work.lines.append(QStringLiteral("Total offence points ") + work.offenceTotal);
 
     for (int i = 0; i < tailDeletions; ++i)
         memo.remove(firstTailLine);

@@ -24,6 +24,14 @@ class TextLines;
 // provinces three ways (Sortera, SorteraNW, SorteraAcres; stage Ranked).
 void convertKingdomPage(const TextLines &page, KingdomTable &table);
 
+// Finds N, reads every block and fills slots 0..N with acres, networth,
+// their totals and networth per acre. Expects a cleared table. Reads only the
+// first 5N lines, however long the paste is.
+//  - "Range check error" for a line too short for a character it must read;
+//  - "Floating point division by zero" / "Invalid floating point operation"
+//    for a slot whose acres are 0;
+//  - KitError tooManyProvincesMessage() for a page of more than 25
+//    provinces, found before anything is read into the cleared table.
 void readKingdomPage(const TextLines &page, KingdomTable &table);
 
 // The individual steps of readKingdomPage, in the order it runs them.
