@@ -34,9 +34,6 @@ public:
     void KDConvertClick(QObject *Sender = nullptr);
     void ProvComboChange(QObject *Sender = nullptr);
     void KDResetClick(QObject *Sender = nullptr);
-    void Sortera();
-    void SorteraNW();
-    void SorteraAcres();
     void TPCheckClick(QObject *Sender = nullptr);
     void MaxTPClick(QObject *Sender = nullptr);
     void OutputClick(QObject *Sender = nullptr);

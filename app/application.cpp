@@ -9,21 +9,33 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 namespace kitwork {
+
+int showingStartErrors(const std::function<void()> &start)
+{
+    try {
+        start();
+    } catch (const KitError &error) {
+        showApplicationError(nullptr, error.message());
+        // The box told the user; the caller (a desktop session, a script)
+        // learns it from the status, which must not read as success.
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
 
 int runProgram(int &argc, char **argv)
 {
     QApplication application(argc, argv);
-    try {
+    return showingStartErrors([&] {
         QApplication::setApplicationName(QString::fromLatin1(appTitle));
         QApplication::setDesktopFileName(QStringLiteral("example.vestaran.Kitwork"));
         TForm1 Form1;
         Form1.show();
         QApplication::exec();
-    } catch (const KitError &error) {
-        showApplicationError(nullptr, error.message());
-    }
-    return 0;
+    });
 }
 
 } // namespace kitwork

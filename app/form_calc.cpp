@@ -5,6 +5,7 @@
 
 #include "app/Unit1.h"
 #include "app/form_support.h"
+#include "calc/race.h"
 
 #include <QFrame>
 
@@ -14,9 +15,7 @@ using namespace form;
 
 namespace {
 
-const QStringList raceItems{QStringLiteral("Avian"), QStringLiteral("Dwarf"),    QStringLiteral("Elf"),
-                            QStringLiteral("Feary"), QStringLiteral("Halfling"), QStringLiteral("Human"),
-                            QStringLiteral("Orc")};
+const QStringList raceItems = raceListItems();
 const QStringList relationItems{QStringLiteral("No relation"), QStringLiteral("Peace"),
                                 QStringLiteral("Unfriendly"), QStringLiteral("At war")};
 

@@ -5,6 +5,7 @@
 
 #include "app/Unit1.h"
 #include "app/form_support.h"
+#include "kingdom/kingdom_report.h"
 
 #include <QGroupBox>
 
@@ -36,7 +37,7 @@ void TForm1::createKingdomPage()
     QPalette silver = KDForum->palette();
     silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
     KDForum->setPalette(silver);
-    KDForum->setLines(QStringList(34, QString()));
+    KDForum->setLines(QStringList(KingdomReport::Lines, QString()));
     KDForum->hide();
 
     KDConvert = button(p, "KDConvert", QStringLiteral("KDConvert"), QRect(344, 64, 75, 25));
@@ -53,8 +54,10 @@ void TForm1::createKingdomPage()
     RBNW = radio(TP, "RBNW", QStringLiteral("Networth"), QRect(8, 42, 113, 17));
     RBAcres = radio(TP, "RBAcres", QStringLiteral("Acres"), QRect(8, 64, 113, 17));
     RBNWperAcre->setChecked(true);
-    NrTP = edit(TP, "NrTP", QStringLiteral("25"), QRect(128, 20, 33, 21), tr("Number of top provinces"));
-    TPUpDown = named(new UpDown(NrTP, 1, 25, 25, TP), "TPUpDown", tr("Number of top provinces"));
+    NrTP = edit(TP, "NrTP", QString::number(KingdomTable::MaxProvinces), QRect(128, 20, 33, 21),
+                tr("Number of top provinces"));
+    TPUpDown = named(new UpDown(NrTP, 1, KingdomTable::MaxProvinces, KingdomTable::MaxProvinces, TP),
+                     "TPUpDown", tr("Number of top provinces"));
     TPUpDown->setGeometry(161, 20, 16, 21);
     MaxTP = button(TP, "MaxTP", QStringLiteral("M a x"), QRect(128, 52, 49, 21));
     for (QWidget *w :

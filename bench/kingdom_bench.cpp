@@ -5,7 +5,6 @@
 // long paste after it, which the parse must not read.
 #include "app/Unit1.h"
 #include "kingdom/kingdom_parser.h"
-#include "kingdom/kingdom_ranking.h"
 #include "platform/text_lines.h"
 #include "tests/kingdom_pages.h"
 
@@ -31,20 +30,12 @@ QString pageWithTrailer(qsizetype bytes)
     return text;
 }
 
-void convertAndRank(const TextLines &page, KingdomTable &table)
-{
-    convertKingdomPage(page, table);
-    rankProvinces(table.ProvNWperAcre, table.NrProv, table.TopNWperAcre);
-    rankProvinces(table.ProvNW, table.NrProv, table.TopNW);
-    rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
-}
-
 void BM_ParseFullPage(benchmark::State &state)
 {
     const StringLines page(fullPage());
     KingdomTable table;
     for (auto _ : state) {
-        convertAndRank(page, table);
+        convertKingdomPage(page, table);
         benchmark::DoNotOptimize(table);
     }
 }
@@ -55,7 +46,7 @@ void BM_ParseFullPageWithTrailingMegabyte(benchmark::State &state)
     const StringLines page(pageWithTrailer(1 << 20));
     KingdomTable table;
     for (auto _ : state) {
-        convertAndRank(page, table);
+        convertKingdomPage(page, table);
         benchmark::DoNotOptimize(table);
     }
 }
@@ -78,7 +69,7 @@ void BM_SplitAndParsePastedMegabyte(benchmark::State &state)
     KingdomTable table;
     for (auto _ : state) {
         StringLines page(text);
-        convertAndRank(page, table);
+        convertKingdomPage(page, table);
         benchmark::DoNotOptimize(table);
     }
 }

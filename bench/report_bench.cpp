@@ -53,14 +53,12 @@ QString withTrailing(const QString &report, benchmark::State &state)
 void cbConversion(benchmark::State &state)
 {
     const QString pasted = withTrailing(cbReport(), state);
-    StringLines work(QStringList(30, QString()));
     CBSummary summary;
-    const ScratchField scratch = [](const QString &text) { return text; };
     for (auto _ : state) {
         StringLines memo(pasted);
-        buildForumWork(memo, work, summary, scratch);
-        clearReportTail(memo);
-        writeForumText(work, memo);
+        CBForumWork work;
+        convertCBReport(memo, summary, work);
+        writeForumText(StringLines(work.lines), memo);
         benchmark::DoNotOptimize(memo);
     }
     state.SetBytesProcessed(state.iterations() * pasted.size() * qsizetype(sizeof(QChar)));
@@ -76,25 +74,16 @@ void pasteIntoLines(benchmark::State &state)
     }
 }
 
-class Fields : public MilitaryReportTarget {
-public:
-    Race selectedRace() const override { return race; }
-    void selectRace(Race r) override { race = r; }
-    void setSoldiers(qint32 count) override { benchmark::DoNotOptimize(count); }
-    void setDefensiveUnits(qint32 count) override { benchmark::DoNotOptimize(count); }
-    void setEliteUnits(qint32 count) override { benchmark::DoNotOptimize(count); }
-
-    Race race = Avian;
-};
-
 // The import only reads, so one paste serves every run: its time is the
 // import's alone.
 void militaryImport(benchmark::State &state)
 {
     const StringLines report(withTrailing(militaryReport(), state));
-    Fields fields;
-    for (auto _ : state)
-        importMilitaryReport(report, fields);
+    for (auto _ : state) {
+        MilitaryReport found;
+        importMilitaryReport(report, Avian, found);
+        benchmark::DoNotOptimize(found);
+    }
 }
 
 // Puts the report back over the forum text: the conversion changed the

@@ -5,8 +5,8 @@
 // core, write the results back.
 #include "app/Unit1.h"
 #include "app/error_display.h"
+#include "app/page_results.h"
 #include "calc/calculation.h"
-#include "platform/errors.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -91,6 +91,33 @@ void showVerdict(TForm1 &form, const std::optional<qint32> &defence)
     form.AbilityTextNo2->setVisible(judged && !able);
 }
 
+// What a calculation found. An arithmetic fault stops it unfinished; a
+// field that is no number leaves it finished without a defence.
+struct Calculation {
+    bool finished = false;
+    std::optional<qint32> defence;
+};
+
+void showCalculation(TForm1 &form, const Calculation &found)
+{
+    if (!found.finished) {
+        // A defence beyond the range of the figures: what the page showed
+        // belongs to earlier inputs, so it goes before the error is shown.
+        form.DefPoints->clear();
+        for (Label *figure : {form.NumElite, form.NumOff, form.NumSol})
+            figure->setCaption(QString());
+        setVisibleInOrder({form.AbilityTextYes, form.AbilityTextNo1, form.AbilityTextNo2}, false);
+        return;
+    }
+    if (!found.defence)
+        showConvertionError(&form);
+    form.DefPoints->setText(found.defence ? QString::number(*found.defence) : QString());
+    if (form.calcMode == CalcMode::Tell)
+        showTellFigures(form, found.defence);
+    else
+        showVerdict(form, found.defence);
+}
+
 } // namespace
 
 void TForm1::OppListClick(QObject *)
@@ -120,25 +147,13 @@ void TForm1::CalcButtonClick(QObject *)
     zeroIfEmpty(OppSol);
     zeroIfEmpty(OppDef);
     zeroIfEmpty(OppElite);
-    std::optional<qint32> defence;
-    try {
-        defence = calculateDefence(readDefenceInput(*this));
-    } catch (const MathError &) {
-        // A defence beyond the range of the figures: what the page showed
-        // belongs to earlier inputs, so it goes before the error is shown.
-        DefPoints->clear();
-        for (Label *figure : {NumElite, NumOff, NumSol})
-            figure->setCaption(QString());
-        setVisibleInOrder({AbilityTextYes, AbilityTextNo1, AbilityTextNo2}, false);
-        throw;
-    }
-    if (!defence)
-        showConvertionError(this);
-    DefPoints->setText(defence ? QString::number(*defence) : QString());
-    if (calcMode == CalcMode::Tell)
-        showTellFigures(*this, defence);
-    else
-        showVerdict(*this, defence);
+    Calculation found;
+    runThenShow(
+        [&] {
+            found.defence = calculateDefence(readDefenceInput(*this));
+            found.finished = true;
+        },
+        [&] { showCalculation(*this, found); });
 }
 
 void TForm1::SwitchButtonClick(QObject *)
@@ -191,6 +206,9 @@ void TForm1::ResetButtonClick(QObject *)
     Offname->setCaption(QString::fromLatin1(avian.offName));
     OppReg->setChecked(false);
     YouReg->setChecked(false);
+    // Setting Check and then switching lands in Tell from either mode, and
+    // the switch redoes every show and hide of Tell mode on the way; setting
+    // Tell directly would leave a Check-mode page half shown.
     calcMode = CalcMode::Check;
     SwitchButtonClick();
 }

@@ -7,6 +7,19 @@
 
 namespace kitwork {
 
+QString raceName(int race)
+{
+    return isRace(race) ? QString::fromLatin1(raceNames[std::size_t(race)]) : QString();
+}
+
+QStringList raceListItems()
+{
+    QStringList items;
+    for (const char *name : raceListNames)
+        items.append(QString::fromLatin1(name));
+    return items;
+}
+
 std::optional<Race> raceFromSecondLetter(QStringView line, int position)
 {
     switch (charAt(line, position).unicode()) {

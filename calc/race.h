@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace kitwork {
@@ -19,6 +22,24 @@ inline constexpr bool isRace(int value)
 {
     return value >= 0 && value < RaceCount;
 }
+
+// The races' names, as the kingdom page shows them. Every other part of the
+// program (the kingdom, CB and SoM readers, the calculator) speaks of races
+// by these numbers and takes their names and units from here.
+inline constexpr std::array<const char *, RaceCount> raceNames{"Avian",    "Dwarf", "Elf", "Faery",
+                                                               "Halfling", "Human", "Orc"};
+
+// The calculator's race lists have always read "Feary" for the fourth race,
+// and players pick it by that name there, while the province view spells it
+// "Faery": the two spellings are both kept on purpose.
+inline constexpr std::array<const char *, RaceCount> raceListNames{"Avian",    "Dwarf", "Elf", "Feary",
+                                                                   "Halfling", "Human", "Orc"};
+
+// The name of a race number; empty for a number that is no race.
+QString raceName(int race);
+
+// The items of a race list, in race order, so an item's index is its race.
+QStringList raceListItems();
 
 // The race whose name has its second letter at character `position` of the
 // line (counted from 1): the letter after the capital tells the races apart,

@@ -29,7 +29,9 @@ struct UnitRow {
 
 // One row per race, in race order. The odd ones out are deliberate: the
 // Halfling defensive unit is worth 4, the Elf offensive unit 4 and its elite 3
-// in offence, the Faery elite 8 in defence but only 1 in offence.
+// in offence, the Faery elite 8 in defence but only 1 in offence. The CB
+// converter counts with a table of its own (cbFactors), whose Faery and
+// Halfling rows are these two swapped; that difference is deliberate too.
 inline constexpr std::array<UnitRow, RaceCount> UnitTable{{
     {"Griffins:", "Drakes:", "Harpies", "Drakes", 1, 3, 3, 1, 3, 6},
     {"Archers:", "Berserkers:", "Axemen", "Berserkers", 1, 3, 6, 1, 3, 6},

@@ -3,6 +3,7 @@
 
 #include "cb/cb_convert.h"
 
+#include "platform/errors.h"
 #include "platform/numbers.h"
 
 #include <array>
@@ -23,18 +24,21 @@ constexpr int eliteLine = 26;
 constexpr int leadInLength = 16;
 constexpr int headingLength = 51;
 
-constexpr int forumLines = 18;
+// The first report line deleted to make room for the forum text, and how
+// often: reports up to 117 lines end with exactly the forum text's lines.
+constexpr int firstTailLine = 17;
+constexpr int tailDeletions = 100;
 
-void writePairs(const TextLines &report, TextLines &work)
+// Line 0 keeps the whole title here; the forum text cuts it when it is moved.
+QStringList pairLines(const TextLines &report)
 {
-    work.replace(0, report.line(0));
-    work.replace(1, report.line(1));
-    work.replace(2, report.line(2) + report.line(9));
+    QStringList work{report.line(0), report.line(1), report.line(2) + report.line(9)};
     for (int k = 3; k <= 8; ++k)
-        work.replace(k, report.line(k) + u' ' + report.line(k + 7));
-    work.replace(9, QStringLiteral("Soldiers") + report.line(soldiersLine));
+        work.append(report.line(k) + u' ' + report.line(k + 7));
+    work.append(QStringLiteral("Soldiers") + report.line(soldiersLine));
     for (int k = 10; k <= 15; ++k)
-        work.replace(k, report.line(k + 7) + u' ' + report.line(k + 14));
+        work.append(report.line(k + 7) + u' ' + report.line(k + 14));
+    return work;
 }
 
 } // namespace
@@ -64,6 +68,10 @@ std::optional<Race> cbRace(const QString &raceLine)
 
 CBFactors cbFactors(Race race)
 {
+    // The converter's own table, not the calculator's UnitTable: its Faery
+    // and Halfling rows are swapped against UnitTable's, on purpose. Each
+    // page keeps the figures its users know from it, so neither table is to
+    // be "corrected" from the other.
     static constexpr std::array<CBFactors, RaceCount> table{{
         {3, 3, 3, 6}, // Avian
         {3, 6, 3, 6}, // Dwarf
@@ -73,7 +81,9 @@ CBFactors cbFactors(Race race)
         {3, 4, 3, 5}, // Human
         {3, 2, 3, 7}, // Orc
     }};
-    return table.at(race);
+    if (!isRace(race))
+        throw RangeError();
+    return table[std::size_t(race)];
 }
 
 CBTotals cbTotals(Race race, const CBSummary &army, qint32 offensiveUnits)
@@ -89,37 +99,34 @@ QString unknownRaceTotal()
     return QStringLiteral("unknown (race not recognised)");
 }
 
-void buildForumWork(const TextLines &report, TextLines &work, CBSummary &summary, const ScratchField &scratch)
+void convertCBReport(TextLines &memo, CBSummary &summary, CBForumWork &work)
 {
-    writePairs(report, work);
+    work.lines = pairLines(memo);
 
-    summary.CBSol = readCBValue(report.line(soldiersLine));
-    const qint32 offensiveUnits = readCBValue(report.line(offensiveLine));
-    summary.CBDef = readCBValue(report.line(defensiveLine));
-    summary.CBElite = readCBValue(report.line(eliteLine));
+    summary.CBSol = readCBValue(memo.line(soldiersLine));
+    const qint32 offensiveUnits = readCBValue(memo.line(offensiveLine));
+    summary.CBDef = readCBValue(memo.line(defensiveLine));
+    summary.CBElite = readCBValue(memo.line(eliteLine));
 
-    QString defence = unknownRaceTotal();
-    QString offence = unknownRaceTotal();
-    if (const std::optional<Race> race = cbRace(report.line(raceLine))) {
+    const std::optional<Race> race = cbRace(memo.line(raceLine));
+    work.defenceTotal = work.offenceTotal = unknownRaceTotal();
+    if (race) {
         summary.CBRace = *race;
         const CBTotals totals = cbTotals(*race, summary, offensiveUnits);
-        defence = QString::number(totals.defence);
-        offence = QString::number(totals.offence);
+        work.defenceTotal = QString::number(totals.defence);
+        work.offenceTotal = QString::number(totals.offence);
     }
-    work.replace(16, QStringLiteral("Total defence points ") + scratch(defence));
-    work.replace(17, QStringLiteral("Total offence points ") + scratch(offence));
-}
+    work.lines.append(QStringLiteral("Total defence points ") + work.defenceTotal);
+    work.lines.append(QStringLiteral("Total offence points ") + work.offenceTotal);
 
-void clearReportTail(TextLines &report)
-{
-    for (int i = 0; i < 100; ++i)
-        report.remove(17);
+    for (int i = 0; i < tailDeletions; ++i)
+        memo.remove(firstTailLine);
 }
 
 void writeForumText(const TextLines &work, TextLines &memo)
 {
     memo.replace(0, work.line(0).mid(leadInLength, headingLength));
-    for (int n = 1; n < forumLines; ++n)
+    for (int n = 1; n < CBForumLines; ++n)
         memo.replace(n, work.line(n));
 }
 

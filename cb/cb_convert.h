@@ -12,8 +12,8 @@
 #include "platform/text_lines.h"
 
 #include <QString>
+#include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace kitwork {
@@ -52,22 +52,29 @@ CBTotals cbTotals(Race race, const CBSummary &army, qint32 offensiveUnits);
 // figure at all rather than one that looks right.
 QString unknownRaceTotal();
 
-// Writes a text into the scratch field and gives back what the field holds.
-using ScratchField = std::function<QString(const QString &)>;
+// The forum text's lines: the report's pairs, the soldiers and the two totals.
+inline constexpr int CBForumLines = 18;
 
-// The conversion up to the finished work area: the line pairs into work
-// lines 0 to 15, the four values into the summary (each stored as soon as it
-// is read), the race, and the two totals lines through the scratch field.
-// An error stops it where it happens; what was written before stays.
-void buildForumWork(const TextLines &report, TextLines &work, CBSummary &summary,
-                    const ScratchField &scratch);
+// What a conversion has found so far, each part as soon as it is found: the
+// work area's lines (the 16 pair lines, then the two totals lines) and the
+// two totals as the totals lines show them.
+struct CBForumWork {
+    QStringList lines;
+    QString defenceTotal;
+    QString offenceTotal;
+};
 
-// Deletes report line 17 a hundred times, leaving the first 17 report lines
-// and one more line for the forum text's last line.
-void clearReportTail(TextLines &report);
+// The CB Converter page's rule up to the forum text, in this order: the line
+// pairs into the work area, the four values into the summary (each stored as
+// soon as it is read), the race and the totals lines, and last the report's
+// tail cut from the memo, which keeps the first 17 report lines and one more
+// line for the forum text's last. An error stops it where it happens; what
+// was written before stays, and the memo is untouched.
+void convertCBReport(TextLines &memo, CBSummary &summary, CBForumWork &work);
 
 // Moves the work area's lines 0 to 17 into the memo, line 0 shortened to the
-// heading that follows the report's 16-character lead-in.
+// heading that follows the report's 16-character lead-in. The page runs it
+// as a step of its own (Button4Click), after convertCBReport.
 void writeForumText(const TextLines &work, TextLines &memo);
 
 } // namespace kitwork

@@ -5,6 +5,7 @@
 // its army goes over to the calculator.
 
 #include "app/Unit1.h"
+#include "app/page_results.h"
 #include "cb/cb_convert.h"
 
 #include <QCheckBox>
@@ -13,18 +14,34 @@
 
 namespace kitwork {
 
+namespace {
+
+// The work area as far as the conversion got. Each total passes through the
+// scratch field on its way into its line, the defence first, so the field
+// ends up holding the offence total.
+void showWork(TForm1 &form, const CBForumWork &work)
+{
+    TextLines &area = form.Fin->lines();
+    const int totalsLine = CBForumLines - 2;
+    for (int n = 0; n < work.lines.size(); ++n) {
+        if (n == totalsLine)
+            form.Edit1->setText(work.defenceTotal);
+        if (n == totalsLine + 1)
+            form.Edit1->setText(work.offenceTotal);
+        area.replace(n, work.lines[n]);
+    }
+}
+
+} // namespace
+
 void TForm1::Button1Click(QObject *)
 {
     if (PasteCheck->isChecked()) {
         CB->clear();
         CB->pasteFromClipboard();
     }
-    // Each total goes through the scratch field on its way into the work area.
-    buildForumWork(CB->lines(), Fin->lines(), cbSummary, [this](const QString &text) {
-        Edit1->setText(text);
-        return Edit1->text();
-    });
-    clearReportTail(CB->lines());
+    CBForumWork work;
+    runThenShow([&] { convertCBReport(CB->lines(), cbSummary, work); }, [&] { showWork(*this, work); });
     Button4Click();
     if (ClipCheck->isChecked())
         CB->copyAllToClipboard();
@@ -36,7 +53,9 @@ void TForm1::Button4Click(QObject *)
 }
 
 // The race is chosen from code, so the opponent's unit captions stay as the
-// user last chose them; only the calculation runs.
+// user last chose them, unlike the SoM hand-over, which calls OppListClick:
+// a player who picked the race by hand before keeps his labels. Only the
+// calculation runs.
 void TForm1::Button2Click(QObject *)
 {
     OppSol->setText(QString::number(cbSummary.CBSol));

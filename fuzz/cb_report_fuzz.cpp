@@ -26,19 +26,19 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     StringLines memo(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
-    StringLines work(QStringList(30, QString()));
+    CBForumWork work;
     CBSummary summary;
     const int pastedLines = memo.count();
     try {
-        buildForumWork(memo, work, summary, [](const QString &text) { return text; });
+        convertCBReport(memo, summary, work);
     } catch (const KitError &) {
         check(memo.count() == pastedLines);
         return 0;
     }
     check(isRace(summary.CBRace));
-    clearReportTail(memo);
-    writeForumText(work, memo);
-    check(memo.count() == 18 || memo.count() == pastedLines - 100);
+    check(work.lines.size() == CBForumLines);
+    writeForumText(StringLines(work.lines), memo);
+    check(memo.count() == CBForumLines || memo.count() == pastedLines - 100);
     check(memo.line(0).size() <= 51);
     check(memo.line(16).startsWith(QStringLiteral("Total defence points ")));
     check(memo.line(17).startsWith(QStringLiteral("Total offence points ")));

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
-// Any pasted text through the whole Kingdom page: conversion, rankings, the
-// captions, every province view and a report. Each must end in a result or
+// Any pasted text through the whole Kingdom page: the conversion with its
+// rankings, the captions, every province view and a report. Each must end in a result or
 // one of the program's errors.
 #include "kingdom/kingdom_display.h"
 #include "kingdom/kingdom_parser.h"
-#include "kingdom/kingdom_ranking.h"
 #include "kingdom/kingdom_report.h"
 #include "platform/errors.h"
 #include "platform/text_lines.h"
@@ -21,6 +20,8 @@ namespace {
 
 void checkInvariants(const KingdomTable &t)
 {
+    if (t.stage != KingdomTable::Stage::Ranked)
+        std::abort();
     if (t.NrProv < 1 || t.NrProv > KingdomTable::MaxProvinces || t.NrDead < 0 || t.NrDead >= t.NrProv)
         std::abort();
     for (int s = t.NrProv + 1; s <= KingdomTable::MaxProvinces; ++s) {
@@ -36,12 +37,8 @@ void checkInvariants(const KingdomTable &t)
     }
 }
 
-void showEverything(KingdomTable &table)
+void showEverything(const KingdomTable &table)
 {
-    rankProvinces(table.ProvNWperAcre, table.NrProv, table.TopNWperAcre);
-    rankProvinces(table.ProvNW, table.NrProv, table.TopNW);
-    rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
-    table.Ranked = true;
     checkInvariants(table);
     kingdomCaptions(table);
     QStringList names;

@@ -13,35 +13,23 @@
 
 using namespace kitwork;
 
-namespace {
-
-class Fields : public MilitaryReportTarget {
-public:
-    explicit Fields(Race selected) : race(selected) {}
-    Race selectedRace() const override { return race; }
-    void selectRace(Race r) override { race = r; }
-    void setSoldiers(qint32) override {}
-    void setDefensiveUnits(qint32) override {}
-    void setEliteUnits(qint32) override {}
-
-    Race race;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
     // The first byte is the race the list shows before the import.
-    Fields fields(Race(data[0] % RaceCount));
+    const Race selected = Race(data[0] % RaceCount);
     const StringLines report(
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    MilitaryReport found;
     try {
-        importMilitaryReport(report, fields);
+        importMilitaryReport(report, selected, found);
     } catch (const KitError &) {
     }
-    if (!isRace(fields.race))
+    if (found.race && !isRace(*found.race))
+        std::abort();
+    // Each figure is found only after the one before it.
+    if ((found.eliteUnits && !found.defensiveUnits) || (found.defensiveUnits && !found.soldiers))
         std::abort();
     return 0;
 }

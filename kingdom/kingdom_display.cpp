@@ -23,19 +23,12 @@ QString truncatedText(long double value)
     return QString::fromLatin1(buffer);
 }
 
-QString raceName(int race)
-{
-    static const char *const names[RaceCount] = {"Avian",    "Dwarf", "Elf", "Faery",
-                                                 "Halfling", "Human", "Orc"};
-    return isRace(race) ? QString::fromLatin1(names[race]) : QString();
-}
-
 KingdomCaptions kingdomCaptions(const KingdomTable &table)
 {
     KingdomCaptions c;
     for (int race = 0; race < RaceCount; ++race)
         c.raceCounts[race] = QString::number(table.RaceCount[race]);
-    const long double living = table.NrProv - table.NrDead;
+    const long double living = livingProvinces(table);
     c.totalNW = formatGeneral(table.ProvNW[0]);
     c.totalAcres = formatGeneral(table.ProvAcres[0]);
     c.nwPerAcre = truncatedText(table.ProvNWperAcre[0]);

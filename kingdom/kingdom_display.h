@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calc/race.h"
 #include "kingdom/kingdom_table.h"
 
 #include <QString>
@@ -18,11 +19,8 @@ namespace kitwork {
 // beyond the 64-bit range prints its digits rather than fail.
 QString truncatedText(long double value);
 
-// Race names as the province view spells them ("Faery", not "Feary").
-QString raceName(int race);
-
 struct KingdomCaptions {
-    std::array<QString, 7> raceCounts; // Avian to Orc
+    std::array<QString, RaceCount> raceCounts; // in race order
     QString totalNW;
     QString totalAcres;
     QString nwPerAcre;

@@ -4,9 +4,10 @@
 // The handlers of the Kingdom page: they move data between its controls and
 // the kingdom core, in the order the page has always shown its results.
 #include "app/Unit1.h"
+#include "app/page_results.h"
+#include "calc/race.h"
 #include "kingdom/kingdom_display.h"
 #include "kingdom/kingdom_parser.h"
-#include "kingdom/kingdom_ranking.h"
 #include "kingdom/kingdom_report.h"
 
 #include <QCheckBox>
@@ -29,10 +30,61 @@ void showNoProvinceChosen(ComboBox *combo)
     combo->setText(QStringLiteral("Provinces"));
 }
 
+void listProvinces(TForm1 &form)
+{
+    const QSignalBlocker blocker(form.ProvCombo);
+    for (int r = 1; r <= form.kingdomTable.NrProv; ++r)
+        form.ProvCombo->addItem(form.kingdomTable.ProvName[r]);
+}
+
+void showKingdomFigures(TForm1 &form)
+{
+    form.ProvCombo->show();
+    form.TotalKingdom->show();
+    form.ProvBox->hide();
+    const KingdomCaptions captions = kingdomCaptions(form.kingdomTable);
+    Label *const raceLabels[RaceCount] = {form.AviansL,    form.DwarfsL, form.ElfsL, form.FaerysL,
+                                          form.HalflingsL, form.HumansL, form.OrcsL};
+    for (int race = 0; race < RaceCount; ++race)
+        raceLabels[race]->setCaption(captions.raceCounts[race]);
+    form.TNWL->setCaption(captions.totalNW);
+    form.TAcresL->setCaption(captions.totalAcres);
+    form.ANWperAcreL->setCaption(captions.nwPerAcre);
+    form.ANWL->setCaption(captions.averageNW);
+    form.AAcresL->setCaption(captions.averageAcres);
+    form.AFameL->setCaption(captions.averageFame);
+    form.Output->show();
+    form.TP->show();
+
+    const int living = livingProvinces(form.kingdomTable);
+    form.TPUpDown->setMaximum(living);
+    form.TPUpDown->setPosition(living);
+    // The spinner writes only a changed position; a number typed earlier would
+    // otherwise outlive a page with as many living provinces as the last.
+    form.NrTP->setText(QString::number(living));
+}
+
+// What a conversion found, as far as it got: the province list once the page
+// was read, the figures once they were complete.
+void showConversion(TForm1 &form)
+{
+    const KingdomTable::Stage stage = form.kingdomTable.stage;
+    if (stage == KingdomTable::Stage::Cleared)
+        return;
+    listProvinces(form);
+    // Filling an empty list chooses its first entry; the page starts unchosen.
+    showNoProvinceChosen(form.ProvCombo);
+    if (stage != KingdomTable::Stage::Read)
+        showKingdomFigures(form);
+}
+
 } // namespace
 
 void TForm1::KDConvertClick(QObject *)
 {
+    // The view shows the cleared kingdom entry before anything is read, and
+    // keeps showing it when the page fails. The conversion clears the table
+    // again itself, as it must for every caller.
     kingdomTable.clear();
     {
         const QSignalBlocker blocker(ProvCombo);
@@ -40,44 +92,8 @@ void TForm1::KDConvertClick(QObject *)
     }
     showNoProvinceChosen(ProvCombo);
     ProvComboChange();
-
-    readKingdomPage(KDCopy->lines(), kingdomTable);
-    {
-        const QSignalBlocker blocker(ProvCombo);
-        for (int r = 1; r <= kingdomTable.NrProv; ++r)
-            ProvCombo->addItem(kingdomTable.ProvName[r]);
-    }
-    // Filling an empty list chooses its first entry; the page starts unchosen.
-    showNoProvinceChosen(ProvCombo);
-    averageFame(kingdomTable);
-
-    ProvCombo->show();
-    TotalKingdom->show();
-    ProvBox->hide();
-    const KingdomCaptions captions = kingdomCaptions(kingdomTable);
-    Label *const raceLabels[] = {AviansL, DwarfsL, ElfsL, FaerysL, HalflingsL, HumansL, OrcsL};
-    for (int race = 0; race < 7; ++race)
-        raceLabels[race]->setCaption(captions.raceCounts[race]);
-    TNWL->setCaption(captions.totalNW);
-    TAcresL->setCaption(captions.totalAcres);
-    ANWperAcreL->setCaption(captions.nwPerAcre);
-    ANWL->setCaption(captions.averageNW);
-    AAcresL->setCaption(captions.averageAcres);
-    AFameL->setCaption(captions.averageFame);
-    Output->show();
-    TP->show();
-
-    const int living = kingdomTable.NrProv - kingdomTable.NrDead;
-    TPUpDown->setMaximum(living);
-    TPUpDown->setPosition(living);
-    // The spinner writes only a changed position; a number typed earlier would
-    // otherwise outlive a page with as many living provinces as the last.
-    NrTP->setText(QString::number(living));
-
-    Sortera();
-    SorteraNW();
-    SorteraAcres();
-    kingdomTable.Ranked = true;
+    runThenShow([this] { convertKingdomPage(KDCopy->lines(), kingdomTable); },
+                [this] { showConversion(*this); });
 }
 
 void TForm1::ProvComboChange(QObject *)
@@ -105,21 +121,6 @@ void TForm1::KDResetClick(QObject *)
     TP->hide();
 }
 
-void TForm1::Sortera()
-{
-    rankProvinces(kingdomTable.ProvNWperAcre, kingdomTable.NrProv, kingdomTable.TopNWperAcre);
-}
-
-void TForm1::SorteraNW()
-{
-    rankProvinces(kingdomTable.ProvNW, kingdomTable.NrProv, kingdomTable.TopNW);
-}
-
-void TForm1::SorteraAcres()
-{
-    rankProvinces(kingdomTable.ProvAcres, kingdomTable.NrProv, kingdomTable.TopAcres);
-}
-
 void TForm1::TPCheckClick(QObject *)
 {
     const bool enabled = TPCheck->isChecked();
@@ -136,10 +137,10 @@ void TForm1::MaxTPClick(QObject *)
 void TForm1::OutputClick(QObject *)
 {
     ReportChoices choices;
-    const std::pair<QCheckBox *, Label *> figures[] = {
+    const std::pair<QCheckBox *, Label *> figures[ReportFigureCount] = {
         {TNWC, TNWL}, {TAcresC, TAcresL}, {ANWperAcreC, ANWperAcreL},
         {ANWC, ANWL}, {AAcresC, AAcresL}, {AFameC, AFameL}};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < ReportFigureCount; ++i)
         choices.figures[i] = {figures[i].first->isChecked(), figures[i].second->caption()};
     choices.topList = TPCheck->isChecked();
     choices.kind = RBNW->isChecked()      ? TopListKind::NW

@@ -4,6 +4,7 @@
 #include "kingdom/kingdom_parser.h"
 
 #include "calc/race.h"
+#include "kingdom/kingdom_ranking.h"
 #include "platform/checked_math.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -63,6 +64,10 @@ int findProvinceCount(const TextLines &page)
 {
     for (int k = 0;; ++k) {
         const QString line = page.line(k);
+        // The game copies every name line but the last with a space after
+        // the province's "(island:number)", so the character before the end
+        // tells whether more names follow. Testing the last character
+        // instead would read the last name as one more province.
         const bool more = charAt(line, int(line.size()) - 1) == u')';
         if (!more)
             return k + 1;
@@ -159,15 +164,23 @@ void averageFame(KingdomTable &table)
         if (table.ProvFame[r] != 1)
             sum = checkedAdd(sum, table.ProvFame[r]);
     }
+    // The sum goes into the slot first and the average over it: when every
+    // province is dead the division fails, and the slot keeps the sum.
     table.ProvFame[0] = sum;
-    table.ProvFame[0] = intDivide(sum, table.NrProv - table.NrDead);
+    table.ProvFame[0] = intDivide(sum, livingProvinces(table));
 }
 
 void convertKingdomPage(const TextLines &page, KingdomTable &table)
 {
     table.clear();
     readKingdomPage(page, table);
+    table.stage = KingdomTable::Stage::Read;
     averageFame(table);
+    table.stage = KingdomTable::Stage::Averaged;
+    Sortera(table);
+    SorteraNW(table);
+    SorteraAcres(table);
+    table.stage = KingdomTable::Stage::Ranked;
 }
 
 } // namespace kitwork

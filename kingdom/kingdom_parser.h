@@ -14,9 +14,15 @@ class TextLines;
 // Reading a pasted kingdom page into the table. The page lists five blocks of
 // N lines each (names, races, acres, networth, fame), one line per province.
 //
-// The work is split into the steps the Kingdom page runs between its own
-// window updates. A failing step throws and leaves the table exactly as the
-// steps before it (and its own completed rows) wrote it; nothing is undone.
+// convertKingdomPage is the Kingdom page's whole rule; the steps below it are
+// its parts, public for their own tests. A failing step throws and leaves the
+// table exactly as the steps before it (and its own completed rows) wrote it,
+// with `stage` saying how far it got; nothing is undone.
+
+// The whole conversion, in this order: clear the table; read the page
+// (readKingdomPage, stage Read); average the fame (stage Averaged); rank the
+// provinces three ways (Sortera, SorteraNW, SorteraAcres; stage Ranked).
+void convertKingdomPage(const TextLines &page, KingdomTable &table);
 
 // Finds N, reads every block and fills slots 0..N with acres, networth,
 // their totals and networth per acre. Expects a cleared table. Reads only the
@@ -43,9 +49,6 @@ void computeNWperAcre(KingdomTable &table);
 // Replaces the fame sum in slot 0 by the average over the living provinces:
 // "Division by zero" when every province is dead (slot 0 then keeps the sum).
 void averageFame(KingdomTable &table);
-
-// The whole conversion as far as the table goes: clear, read, average fame.
-void convertKingdomPage(const TextLines &page, KingdomTable &table);
 
 // The message of a page with more than the table's 25 provinces.
 QString tooManyProvincesMessage();

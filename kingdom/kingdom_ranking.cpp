@@ -27,4 +27,19 @@ void rankProvinces(const KingdomTable::PerSlot<float> &values, int nrProv,
         ranking[place] = keyed[place - 1].second;
 }
 
+void Sortera(KingdomTable &table)
+{
+    rankProvinces(table.ProvNWperAcre, table.NrProv, table.TopNWperAcre);
+}
+
+void SorteraNW(KingdomTable &table)
+{
+    rankProvinces(table.ProvNW, table.NrProv, table.TopNW);
+}
+
+void SorteraAcres(KingdomTable &table)
+{
+    rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
+}
+
 } // namespace kitwork

@@ -14,4 +14,10 @@ namespace kitwork {
 void rankProvinces(const KingdomTable::PerSlot<float> &values, int nrProv,
                    KingdomTable::PerSlot<qint32> &ranking);
 
+// The table's three rankings, by networth per acre, networth and acres, each
+// into its own rank list. The conversion runs them in this order.
+void Sortera(KingdomTable &table);
+void SorteraNW(KingdomTable &table);
+void SorteraAcres(KingdomTable &table);
+
 } // namespace kitwork

@@ -18,7 +18,7 @@ struct FigureLine {
 };
 
 // The two networth lines end in "gc" without a space, unlike the top list.
-constexpr FigureLine figureLines[6] = {
+constexpr FigureLine figureLines[ReportFigureCount] = {
     {"Total networth: ", "gc"},   {"Total amount of Acres: ", " acres"},   {"Avarage Networth / acre: ", ""},
     {"Avarage Networth: ", "gc"}, {"Avarage amount of acres: ", " acres"}, {"Avarage fame: ", ""},
 };
@@ -72,7 +72,9 @@ void writeTopList(ReportWriter &out, qint32 count, const TopList &list, const Ki
 {
     out.write(QString());
     out.write(QStringLiteral("Top ") + out.number(count) + QLatin1String(list.heading));
-    const int places = table.Ranked ? std::min({count, table.NrProv, qint32(KingdomTable::MaxProvinces)}) : 0;
+    const int places = table.stage == KingdomTable::Stage::Ranked
+                           ? std::min({count, table.NrProv, qint32(KingdomTable::MaxProvinces)})
+                           : 0;
     for (int place = 1; place <= places; ++place) {
         const int slot = list.ranking[place];
         if (slot < 1 || slot > names.size())
@@ -91,7 +93,7 @@ KingdomReport buildKingdomReport(const ReportChoices &choices, const KingdomTabl
     const qint32 count = strToInt(choices.topCountText);
     ReportWriter out;
     out.write(QStringLiteral("Kingdom stats:"));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < ReportFigureCount; ++i) {
         const ReportFigure &figure = choices.figures[i];
         if (figure.ticked)
             out.write(QLatin1String(figureLines[i].before) + figure.caption +

@@ -26,8 +26,11 @@ struct ReportFigure {
     QString caption; // the value label's text, copied as it stands
 };
 
+// The figures of the "Entire Kingdom" box a report can carry.
+inline constexpr int ReportFigureCount = 6;
+
 struct ReportChoices {
-    std::array<ReportFigure, 6> figures;
+    std::array<ReportFigure, ReportFigureCount> figures;
     bool topList = false;
     TopListKind kind = TopListKind::NWperAcre;
     QString topCountText; // as typed; converted even without a top list

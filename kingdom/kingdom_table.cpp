@@ -15,7 +15,7 @@ void KingdomTable::clear()
     ProvNWperAcre.fill(0.0f);
     RaceCount.fill(0);
     NrDead = 0;
-    Ranked = false;
+    stage = Stage::Cleared;
 }
 
 } // namespace kitwork

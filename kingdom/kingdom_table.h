@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "calc/race.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -21,7 +23,7 @@ struct KingdomTable {
 
     PerSlot<QString> ProvName{};
     PerSlot<qint32> ProvRace{};
-    std::array<qint32, 7> RaceCount{};
+    std::array<qint32, kitwork::RaceCount> RaceCount{};
     PerSlot<float> ProvAcres{};
     PerSlot<float> ProvNW{};
     PerSlot<qint32> ProvFame{};
@@ -31,15 +33,25 @@ struct KingdomTable {
     PerSlot<qint32> TopNWperAcre{};
     PerSlot<qint32> TopNW{};
     PerSlot<qint32> TopAcres{};
-    // Whether the rank lists were computed from the table as it stands. A
-    // conversion that fails before ranking leaves the previous page's lists
-    // behind, and they must not be read against this page's provinces.
-    bool Ranked = false;
+    // How far the last conversion got. A conversion that fails leaves the
+    // table as far as it had written it: the province list is shown only
+    // once the page is read, the figures once they are complete, and the
+    // rank lists, which a failure leaves from the previous page, are read
+    // only when they were computed from this one.
+    enum class Stage { Cleared, Read, Averaged, Ranked };
+    Stage stage = Stage::Cleared;
 
-    // Empties every per-province slot, the race counts and NrDead, and marks
-    // the rank lists as not belonging to the table. NrProv and the rank lists
-    // themselves are left alone: the parser and the rankings rewrite them.
+    // Empties every per-province slot, the race counts and NrDead, and sets
+    // the stage back to Cleared. NrProv and the rank lists themselves are
+    // left alone: the parser and the rankings rewrite them.
     void clear();
 };
+
+// The provinces the averages divide by: dead ones count by the networth
+// block alone, whatever their acres or fame lines say.
+inline qint32 livingProvinces(const KingdomTable &table)
+{
+    return table.NrProv - table.NrDead;
+}
 
 } // namespace kitwork

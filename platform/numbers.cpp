@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -164,9 +163,13 @@ QString formatGeneral(long double value, QChar decimalSeparator)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0)
         return QStringLiteral("0");
+    // std::to_chars writes the "%.15Lg" form but always with a point,
+    // whatever the C library's global locale says: QApplication sets that
+    // locale from the environment, and the separator must come from the one
+    // place reading takes it from.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    QString text = QString::fromLatin1(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     const qsizetype e = text.indexOf(u'e');
     if (e >= 0) {
         // "1.5e+20" becomes "1.5E20", "1e-07" becomes "1E-7".

@@ -58,15 +58,15 @@ qint32 readTokenAfterFirstSpace(const QString &line)
     return readTokenAt(line, p + 1);
 }
 
-void importMilitaryReport(const TextLines &report, MilitaryReportTarget &target)
+void importMilitaryReport(const TextLines &report, Race selectedBefore, MilitaryReport &found)
 {
     const QString line7 = report.line(eliteLine);
-    if (const std::optional<Race> race = eliteUnitRace(line7))
-        target.selectRace(*race);
-    target.setSoldiers(readTokenAfterFirstSpace(report.line(soldiersLine)));
-    target.setDefensiveUnits(readTokenAfterFirstSpace(report.line(defensiveLine)));
-    target.setEliteUnits(target.selectedRace() == Elf ? readTokenAt(line7, elfEliteNumberStart)
-                                                      : readTokenAfterFirstSpace(line7));
+    found.race = eliteUnitRace(line7);
+    found.soldiers = readTokenAfterFirstSpace(report.line(soldiersLine));
+    found.defensiveUnits = readTokenAfterFirstSpace(report.line(defensiveLine));
+    const Race selected = found.race.value_or(selectedBefore);
+    found.eliteUnits =
+        selected == Elf ? readTokenAt(line7, elfEliteNumberStart) : readTokenAfterFirstSpace(line7);
 }
 
 } // namespace kitwork

@@ -17,16 +17,12 @@
 
 namespace kitwork {
 
-// Where the figures go, written one by one in the order they are read, so
-// that an error leaves the earlier ones in place.
-class MilitaryReportTarget {
-public:
-    virtual ~MilitaryReportTarget() = default;
-    virtual Race selectedRace() const = 0;
-    virtual void selectRace(Race race) = 0;
-    virtual void setSoldiers(qint32 count) = 0;
-    virtual void setDefensiveUnits(qint32 count) = 0;
-    virtual void setEliteUnits(qint32 count) = 0;
+// What the import has found so far, each figure as soon as it is read.
+struct MilitaryReport {
+    std::optional<Race> race; // none when line 7 names no race
+    std::optional<qint32> soldiers;
+    std::optional<qint32> defensiveUnits;
+    std::optional<qint32> eliteUnits;
 };
 
 // The race named by line 7's elite unit, from its first character and for
@@ -43,10 +39,12 @@ qint32 readTokenAt(const QString &line, int start);
 // The number right after the line's first space.
 qint32 readTokenAfterFirstSpace(const QString &line);
 
-// Reads the report into the target: race (kept as it was when line 7 names
-// none), soldiers, defensive units, elite units. The elves' elite unit name
-// has two words, so when the race selected by then is Elf the elite count is
-// read from character 11.
-void importMilitaryReport(const TextLines &report, MilitaryReportTarget &target);
+// The SoM page's rule: race, soldiers, defensive units, elite units, in
+// this order, into `found`. The elves' elite unit name has two words, so when
+// the race chosen by then is Elf the elite count is read from character 11;
+// that is the race found on line 7 or, when line 7 names none, the race the
+// opponent's list showed before (`selectedBefore`). An error stops it where
+// it happens, with the figures read before it in `found`.
+void importMilitaryReport(const TextLines &report, Race selectedBefore, MilitaryReport &found);
 
 } // namespace kitwork

@@ -4,6 +4,7 @@
 // The SoM page: a pasted military report fills the calculator's opponent.
 
 #include "app/Unit1.h"
+#include "app/page_results.h"
 #include "som/military_report.h"
 
 #include <QLineEdit>
@@ -13,29 +14,33 @@ namespace kitwork {
 
 namespace {
 
-// The calculator's opponent fields, written as the import reads each figure.
-class OpponentFields final : public MilitaryReportTarget {
-public:
-    explicit OpponentFields(TForm1 &form) : m_form(form) {}
+void showCount(QLineEdit *field, const std::optional<qint32> &count)
+{
+    if (count)
+        field->setText(QString::number(*count));
+}
 
-    Race selectedRace() const override { return Race(m_form.OppList->itemIndex()); }
-    void selectRace(Race race) override { m_form.OppList->setItemIndex(race); }
-    void setSoldiers(qint32 count) override { m_form.OppSol->setText(QString::number(count)); }
-    void setDefensiveUnits(qint32 count) override { m_form.OppDef->setText(QString::number(count)); }
-    void setEliteUnits(qint32 count) override { m_form.OppElite->setText(QString::number(count)); }
-
-private:
-    TForm1 &m_form;
-};
+// The opponent's fields, each figure the import got to; a race is chosen
+// from code, so the list's own handler does not run here.
+void showOpponent(TForm1 &form, const MilitaryReport &found)
+{
+    if (found.race)
+        form.OppList->setItemIndex(*found.race);
+    showCount(form.OppSol, found.soldiers);
+    showCount(form.OppDef, found.defensiveUnits);
+    showCount(form.OppElite, found.eliteUnits);
+}
 
 } // namespace
 
 void TForm1::SendSoMToCalcClick(QObject *)
 {
-    OpponentFields fields(*this);
-    importMilitaryReport(SoM->lines(), fields);
+    MilitaryReport found;
+    runThenShow([&] { importMilitaryReport(SoM->lines(), Race(OppList->itemIndex()), found); },
+                [&] { showOpponent(*this, found); });
     PageControl1->setCurrentWidget(Calc);
     // As if the user had picked the race: relabel the units and calculate.
+    // The CB hand-over (Button2Click) deliberately does not relabel.
     OppListClick();
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/errors.h"
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,12 +123,8 @@ TEST(CalcTruncation, BeyondThirtyTwoBitsIsAnOverflow)
     const long double cases[] = {2147483648.0L, -2147483649.0L, 1e30L, -1e30L,
                                  std::numeric_limits<long double>::quiet_NaN()};
     for (long double value : cases) {
-        try {
-            truncToInt32(value);
-            ADD_FAILURE() << "no error for " << static_cast<double>(value);
-        } catch (const MathError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Integer overflow"));
-        }
+        EXPECT_TRUE(test::raises<MathError>([&] { truncToInt32(value); }, msg::intOverflow))
+            << static_cast<double>(value);
     }
 }
 

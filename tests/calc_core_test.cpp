@@ -5,6 +5,8 @@
 
 #include "platform/errors.h"
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -181,12 +183,8 @@ TEST(CalcDefence, ReadingStopsAtTheFirstField)
     EXPECT_EQ(calculateDefence(in, u'.'), std::nullopt);
 
     in.defensive = QStringLiteral("0");
-    try {
-        calculateDefence(in, u'.');
-        FAIL() << "a guard figure beyond the single range was accepted";
-    } catch (const MathError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Floating point overflow"));
-    }
+    EXPECT_TRUE(test::raises<MathError>([&] { calculateDefence(in, u'.'); }, msg::floatOverflow))
+        << "a guard figure beyond the single range";
 }
 
 TEST(CalcDefence, FiguresBeyond32BitsAreAnError)
@@ -214,12 +212,7 @@ TEST(CalcDefence, FiguresBeyond32BitsAreAnError)
         DefenceInput in = startPage();
         in.soldiers = QStringLiteral("1");
         c.change(in);
-        try {
-            calculateDefence(in, u'.');
-            ADD_FAILURE() << "no error";
-        } catch (const MathError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Integer overflow"));
-        }
+        EXPECT_TRUE(test::raises<MathError>([&] { calculateDefence(in, u'.'); }, msg::intOverflow));
     }
 }
 
@@ -271,12 +264,8 @@ TEST(CalcTell, UnitsNeededPerRace)
 
 TEST(CalcTell, LargestDefenceOverflowsTheSoldierFigure)
 {
-    try {
-        tellFigures(std::numeric_limits<qint32>::max(), Avian);
-        FAIL() << "no error";
-    } catch (const MathError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Integer overflow"));
-    }
+    EXPECT_TRUE(test::raises<MathError>([] { tellFigures(std::numeric_limits<qint32>::max(), Avian); },
+                                        msg::intOverflow));
 }
 
 struct ArmyCase {
@@ -315,12 +304,8 @@ TEST(CalcCheck, OwnPointsBeyond32BitsAreAnError)
 {
     const OwnArmy armies[] = {{"400000000", "0", "0"}, {"300000000", "300000000", "0"}};
     for (const OwnArmy &army : armies) {
-        try {
-            ownPoints(army, Avian);
-            ADD_FAILURE() << "no error for " << army.elite.toStdString();
-        } catch (const MathError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Integer overflow"));
-        }
+        EXPECT_TRUE(test::raises<MathError>([&] { ownPoints(army, Avian); }, msg::intOverflow))
+            << army.elite.toStdString();
     }
 }
 

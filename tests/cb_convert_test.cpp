@@ -4,8 +4,10 @@
 // A whole CB report converted into forum text, on in-memory lines standing
 // in for the paste memo and the work area.
 
+#include "app/page_results.h"
 #include "cb/cb_convert.h"
 #include "cb_reports.h"
+#include "expect_error.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +23,29 @@ using test::cbReport;
 
 constexpr CBArmy orc = test::orcArmy;
 
-// The memo, the hidden work area of 30 empty lines, the summary and the
-// scratch field's text, as the converter's page holds them.
+// The memo, the hidden work area of 30 empty lines and the summary, as the
+// converter's page holds them, and what the last conversion found.
 class CBConvert : public ::testing::Test {
 protected:
     void paste(const QStringList &lines) { memo = StringLines(lines); }
 
+    // As the page runs it: the work area takes what was found, also when the
+    // conversion stops at an error, and the forum text then moves into place.
     void convert()
     {
-        buildForumWork(memo, work, summary, [this](const QString &text) {
-            scratchWrites.append(text);
-            return text;
-        });
-        clearReportTail(memo);
+        found = CBForumWork();
+        runThenShow([this] { convertCBReport(memo, summary, found); },
+                    [this] {
+                        for (int n = 0; n < found.lines.size(); ++n)
+                            work.replace(n, found.lines[n]);
+                    });
         writeForumText(work, memo);
     }
 
     StringLines memo;
     StringLines work{QStringList(30, QString())};
     CBSummary summary;
-    QStringList scratchWrites;
+    CBForumWork found;
 };
 
 TEST_F(CBConvert, OrcReportBecomesTheForumText)
@@ -53,7 +58,8 @@ TEST_F(CBConvert, OrcReportBecomesTheForumText)
     EXPECT_EQ(summary.CBDef, 400);
     EXPECT_EQ(summary.CBElite, 300);
     EXPECT_EQ(summary.CBRace, Orc);
-    EXPECT_EQ(scratchWrites, QStringList({"2800", "4600"}));
+    EXPECT_EQ(found.defenceTotal, QStringLiteral("2800"));
+    EXPECT_EQ(found.offenceTotal, QStringLiteral("4600"));
 }
 
 TEST_F(CBConvert, RaceDecidesTheTotals)
@@ -152,75 +158,55 @@ TEST_F(CBConvert, ConvertingTheForumTextAgainFailsAndLeavesIt)
     paste(cbReport(orc));
     convert();
     const QStringList forum = memo.lines();
-    try {
-        convert();
-        FAIL() << "second conversion succeeded";
-    } catch (const ConvertError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid integer value"));
-    }
+    EXPECT_TRUE(test::raises<ConvertError>([this] { convert(); }, "'' is not a valid integer value"));
     EXPECT_EQ(memo.lines(), forum);
 }
 
-TEST_F(CBConvert, FailingValueKeepsTheValuesReadBeforeIt)
+// Each failure keeps the values read before it and the new pair lines, and
+// leaves the rest of the summary, the totals lines and the memo as they were.
+TEST_F(CBConvert, FailureKeepsWhatWasReadBeforeIt)
 {
-    summary = CBSummary{1, 2, 3, Elf};
-    work.replace(16, QStringLiteral("old defence"));
-    const QStringList pasted = cbReport({"Orc", "1,000", "500", "12ab", "300"});
-    paste(pasted);
-    try {
-        convert();
-        FAIL() << "conversion succeeded";
-    } catch (const ConvertError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'12ab' is not a valid integer value"));
-    }
-    EXPECT_EQ(summary.CBSol, 1000);
-    EXPECT_EQ(summary.CBDef, 2);
-    EXPECT_EQ(summary.CBElite, 3);
-    EXPECT_EQ(summary.CBRace, Elf);
-    EXPECT_EQ(memo.lines(), pasted);
-    EXPECT_EQ(work.line(2), QStringLiteral("Ruler:Lord Vex"));
-    EXPECT_EQ(work.line(16), QStringLiteral("old defence"));
-    EXPECT_TRUE(scratchWrites.isEmpty());
-}
-
-TEST_F(CBConvert, ValueEndingWithCommaStopsWithRangeError)
-{
-    summary = CBSummary{1, 2, 3, Elf};
-    paste(cbReport({"Orc", "1,000,", "500", "400", "300"}));
-    EXPECT_THROW(convert(), RangeError);
-    EXPECT_EQ(summary.CBSol, 1);
-    EXPECT_EQ(summary.CBRace, Elf);
-}
-
-TEST_F(CBConvert, ShortRaceLineFailsAfterAllFourValues)
-{
-    summary.CBRace = Human;
-    const char *raceLines[] = {"Race", "Race Ha"};
-    for (const char *raceLine : raceLines) {
-        QStringList lines = cbReport(orc);
-        lines[1] = QString::fromUtf8(raceLine);
-        paste(lines);
-        EXPECT_THROW(convert(), RangeError) << raceLine;
-        EXPECT_EQ(summary.CBSol, 1000);
-        EXPECT_EQ(summary.CBDef, 400);
-        EXPECT_EQ(summary.CBElite, 300);
-        EXPECT_EQ(summary.CBRace, Human);
-        EXPECT_EQ(memo.lines(), lines);
-        EXPECT_TRUE(scratchWrites.isEmpty());
-    }
-}
-
-TEST_F(CBConvert, ShortOrEmptyReportFailsOnTheFirstMissingValue)
-{
-    const QStringList reports[] = {QStringList(), cbReport(orc).mid(0, 26), cbReport(orc).mid(0, 23)};
-    for (const QStringList &lines : reports) {
-        paste(lines);
-        try {
-            convert();
-            ADD_FAILURE() << lines.size() << " lines converted";
-        } catch (const ConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'' is not a valid integer value")) << lines.size();
-        }
+    const CBSummary before{1, 2, 3, Elf};
+    QStringList raceTooShort = cbReport(orc);
+    raceTooShort[1] = QStringLiteral("Race");
+    QStringList raceEndingInA = cbReport(orc);
+    raceEndingInA[1] = QStringLiteral("Race Ha");
+    struct Case {
+        const char *name;
+        QStringList report;
+        const char *message;
+        CBSummary after;
+    };
+    const Case cases[] = {
+        {"defensive units not a number",
+         cbReport({"Orc", "1,000", "500", "12ab", "300"}),
+         "'12ab' is not a valid integer value",
+         {1000, 2, 3, Elf}},
+        {"soldiers ending with a comma", cbReport({"Orc", "1,000,", "500", "400", "300"}), msg::rangeCheck,
+         before},
+        {"race line of four characters", raceTooShort, msg::rangeCheck, {1000, 400, 300, Elf}},
+        {"race line ending in its a", raceEndingInA, msg::rangeCheck, {1000, 400, 300, Elf}},
+        {"empty memo", QStringList(), "'' is not a valid integer value", before},
+        {"report ending before the soldiers", cbReport(orc).mid(0, 23), "'' is not a valid integer value",
+         before},
+        {"report ending before the elite units",
+         cbReport(orc).mid(0, 26),
+         "'' is not a valid integer value",
+         {1000, 400, 3, Elf}},
+    };
+    for (const Case &c : cases) {
+        summary = before;
+        work.replace(16, QStringLiteral("old defence"));
+        paste(c.report);
+        EXPECT_TRUE(test::raises<KitError>([this] { convert(); }, c.message)) << c.name;
+        EXPECT_EQ(summary.CBSol, c.after.CBSol) << c.name;
+        EXPECT_EQ(summary.CBDef, c.after.CBDef) << c.name;
+        EXPECT_EQ(summary.CBElite, c.after.CBElite) << c.name;
+        EXPECT_EQ(summary.CBRace, c.after.CBRace) << c.name;
+        EXPECT_EQ(memo.lines(), StringLines(c.report).lines()) << c.name;
+        EXPECT_EQ(work.line(2), c.report.value(2) + c.report.value(9)) << c.name;
+        EXPECT_EQ(work.line(16), QStringLiteral("old defence")) << c.name;
+        EXPECT_TRUE(found.defenceTotal.isEmpty()) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 // converter's own points per unit.
 
 #include "cb/cb_convert.h"
+#include "expect_error.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
@@ -47,19 +48,17 @@ TEST(CBValue, ShortLineThatIsNotAnIntegerNamesTheLine)
 {
     const char *lines[] = {"12ab", "", "1,23", " ", "+"};
     for (const char *line : lines) {
-        try {
-            readCBValue(QString::fromUtf8(line));
-            ADD_FAILURE() << "no error for '" << line << "'";
-        } catch (const ConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(line));
-        }
+        EXPECT_TRUE(test::raises<ConvertError>([&] { readCBValue(QString::fromUtf8(line)); },
+                                               QStringLiteral("'%1' is not a valid integer value").arg(line)))
+            << "'" << line << "'";
     }
 }
 
 TEST(CBValue, LongLineEndingWithCommaIsARangeError)
 {
-    EXPECT_THROW(readCBValue(QStringLiteral("1,234,")), RangeError);
-    EXPECT_THROW(readCBValue(QStringLiteral(",,,,,")), RangeError);
+    for (const char *line : {"1,234,", ",,,,,"})
+        EXPECT_TRUE(test::raises<RangeError>([&] { readCBValue(QString::fromUtf8(line)); }, msg::rangeCheck))
+            << line;
 }
 
 TEST(CBValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
@@ -67,12 +66,9 @@ TEST(CBValue, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
     const char *lines[] = {"2,147,483,648", "-2,147,483,649", "4,294,967,297", "123,456,789,012",
                            "99999999999999999999999999"};
     for (const char *line : lines) {
-        try {
-            const qint32 value = readCBValue(QString::fromUtf8(line));
-            ADD_FAILURE() << line << " read as " << value;
-        } catch (const ConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(line));
-        }
+        EXPECT_TRUE(test::raises<ConvertError>([&] { readCBValue(QString::fromUtf8(line)); },
+                                               QStringLiteral("'%1' is not a valid integer value").arg(line)))
+            << line;
     }
 }
 
@@ -126,6 +122,14 @@ TEST(CBTotals, EachRaceCountsWithTheConvertersOwnFactors)
         EXPECT_EQ(totals.defence, c.defence) << "race " << c.race;
         EXPECT_EQ(totals.offence, c.offence) << "race " << c.race;
     }
+}
+
+// Like every table of the program, the factor table answers a number that
+// is no race with the program's own range error.
+TEST(CBFactorTable, NumberThatIsNoRaceIsARangeError)
+{
+    for (const int number : {-1, RaceCount, 1000})
+        EXPECT_TRUE(test::raises<RangeError>([&] { cbFactors(Race(number)); }, msg::rangeCheck)) << number;
 }
 
 TEST(CBTotals, LargeArmiesShowTheirTrueTotals)

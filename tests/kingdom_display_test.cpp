@@ -5,6 +5,7 @@
 #include "kingdom/kingdom_parser.h"
 #include "kingdom_pages.h"
 #include "platform/text_lines.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 // Kingdom pages for the tests, benchmarks and fuzz seeds, built the way the
 // game's page reads when copied: five blocks, one line per province each.
 
+#include "calc/race.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,9 +42,9 @@ inline QString kingdomPage(const std::vector<ProvinceRow> &rows)
 // A living province of a generated kingdom, numbered from 1.
 inline ProvinceRow generatedProvince(int number, int count)
 {
-    static const char *const races[] = {"Avian", "Dwarf", "Elf", "Faery", "Halfling", "Human", "Orc"};
     const QString name = QStringLiteral("Province %1 (%2:7)").arg(number).arg(number + 10);
-    return {number < count ? name + u' ' : name, QString::fromLatin1(races[number % 7]),
+    return {number < count ? name + u' ' : name,
+            QString::fromLatin1(raceNames[std::size_t(number % RaceCount)]),
             QString::number(1000 + 37 * number), QStringLiteral("%1,%2gc").arg(80 + number).arg(100 + number),
             QString::number(500 + number)};
 }

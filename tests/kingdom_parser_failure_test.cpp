@@ -6,6 +6,8 @@
 #include "platform/errors.h"
 #include "platform/text_lines.h"
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -130,12 +132,7 @@ TEST(KingdomParserFailure, StopsAtTheFailingStepKeepingWhatItWrote)
         SCOPED_TRACE(c.shows);
         KingdomTable table = earlierKingdom();
         StringLines lines(c.page);
-        try {
-            convertKingdomPage(lines, table);
-            ADD_FAILURE() << "no error";
-        } catch (const KitError &e) {
-            EXPECT_EQ(e.message(), c.message);
-        }
+        EXPECT_TRUE(test::raises<KitError>([&] { convertKingdomPage(lines, table); }, c.message));
         EXPECT_EQ(table.ProvName[3], "") << "the earlier kingdom was cleared";
         EXPECT_EQ(table.ProvFame[4], 0);
         c.partialState(table);

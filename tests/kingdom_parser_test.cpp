@@ -6,6 +6,7 @@
 #include "kingdom_pages.h"
 #include "platform/errors.h"
 #include "platform/text_lines.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

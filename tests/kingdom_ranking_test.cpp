@@ -5,6 +5,7 @@
 #include "kingdom/kingdom_ranking.h"
 #include "kingdom_pages.h"
 #include "platform/text_lines.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,12 +76,10 @@ TEST(KingdomRanking, KeepsEntriesAboveTheProvinceCount)
     KingdomTable table;
     StringLines twenty(test::kingdomPageLines(test::generatedKingdom(20)));
     convertKingdomPage(twenty, table);
-    rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
     const std::vector<qint32> earlier = places(table.TopAcres, 11, 20);
 
     StringLines ten(test::kingdomPageLines(test::generatedKingdom(10)));
     convertKingdomPage(ten, table);
-    rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
     // Acres grow with the slot in the generated kingdoms.
     EXPECT_EQ(places(table.TopAcres, 1, 10), (std::vector<qint32>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(places(table.TopAcres, 11, 20), earlier);

@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "platform/text_lines.h"
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 namespace kitwork {
@@ -22,10 +24,6 @@ protected:
     {
         StringLines page(test::kingdomPageLines(rows));
         convertKingdomPage(page, table);
-        rankProvinces(table.ProvNWperAcre, table.NrProv, table.TopNWperAcre);
-        rankProvinces(table.ProvNW, table.NrProv, table.TopNW);
-        rankProvinces(table.ProvAcres, table.NrProv, table.TopAcres);
-        table.Ranked = true;
         names.clear();
         for (int r = 1; r <= table.NrProv; ++r)
             names.append(table.ProvName[r]);
@@ -199,12 +197,7 @@ TEST_F(KingdomReportTest, RefusesATopCountThatIsNoInteger)
         choices.topCountText = c.text;
         for (bool topList : {false, true}) {
             choices.topList = topList;
-            try {
-                report();
-                ADD_FAILURE() << "no error";
-            } catch (const ConvertError &e) {
-                EXPECT_EQ(e.message(), c.message);
-            }
+            EXPECT_TRUE(test::raises<ConvertError>([&] { report(); }, c.message)) << "top list " << topList;
         }
     }
 }

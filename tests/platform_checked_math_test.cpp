@@ -4,6 +4,8 @@
 #include "platform/checked_math.h"
 #include "platform/errors.h"
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,12 +17,7 @@ namespace {
 
 void expectMathError(const std::function<void()> &operation, const char *message)
 {
-    try {
-        operation();
-        ADD_FAILURE() << "no error, expected " << message;
-    } catch (const MathError &e) {
-        EXPECT_EQ(e.message(), QString::fromLatin1(message));
-    }
+    EXPECT_TRUE(test::raises<MathError>(operation, message));
 }
 
 TEST(CheckedMath, FloatFaultsAreErrorsNeverSpecialValues)

@@ -6,9 +6,13 @@
 
 #include <QLocale>
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <optional>
+#include <string>
 
 namespace kitwork {
 namespace {
@@ -53,12 +57,8 @@ TEST(StrToInt, AcceptsOnlyBlanksSignAndDecimalDigitsWithin32Bits)
         if (c.value) {
             EXPECT_EQ(strToInt(text), *c.value);
         } else {
-            try {
-                strToInt(text);
-                ADD_FAILURE() << "accepted";
-            } catch (const ConvertError &e) {
-                EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
-            }
+            EXPECT_TRUE(test::raises<ConvertError>(
+                [&] { strToInt(text); }, QStringLiteral("'%1' is not a valid integer value").arg(text)));
         }
     }
 }
@@ -99,12 +99,9 @@ TEST(ReadLeadingInt32, RefusesFiguresBeyond32BitsNamingTheTextShown)
     EXPECT_EQ(readLeadingInt32(u"abc", QStringLiteral("line")), 0);
     for (const char *text : {"2147483648", "-2147483649", "99999999999999999999999"}) {
         SCOPED_TRACE(text);
-        try {
-            readLeadingInt32(QString::fromLatin1(text), QStringLiteral("1,2,3"));
-            ADD_FAILURE() << "accepted";
-        } catch (const ConvertError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'1,2,3' is not a valid integer value"));
-        }
+        EXPECT_TRUE(test::raises<ConvertError>(
+            [&] { readLeadingInt32(QString::fromLatin1(text), QStringLiteral("1,2,3")); },
+            "'1,2,3' is not a valid integer value"));
     }
 }
 
@@ -146,6 +143,50 @@ TEST(LocaleNumbers, FollowTheUsersDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(strToReal(u"2.5"), 2.5L);
     EXPECT_EQ(formatGeneral(85.5L), QStringLiteral("85.5"));
+    QLocale::setDefault(before);
+}
+
+// The C library's global locale, set for one scope. QApplication sets it
+// from the environment, so under a German desktop it is at a decimal comma.
+class CLocale {
+public:
+    explicit CLocale(const char *name)
+        : m_before(std::setlocale(LC_ALL, nullptr)), m_set(std::setlocale(LC_ALL, name))
+    {
+    }
+    ~CLocale() { std::setlocale(LC_ALL, m_before.c_str()); }
+    bool isSet() const { return m_set != nullptr; }
+
+private:
+    std::string m_before;
+    const char *m_set;
+};
+
+// Reading and writing take the separator from QLocale alone, so they agree
+// with each other when the C library's locale says something else.
+TEST(LocaleNumbers, IgnoreTheCLibrarysLocale)
+{
+    const QLocale before;
+    const struct {
+        const char *cLocale;
+        QLocale::Language language;
+        const char *shown;
+    } cases[] = {
+        {"de_DE.UTF-8", QLocale::English, "85.5"},
+        {"de_DE.UTF-8", QLocale::German, "85,5"},
+        {"C", QLocale::German, "85,5"},
+        {"C", QLocale::English, "85.5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.cLocale) + " with " + QLocale::languageToString(c.language).toStdString());
+        const CLocale cLocale(c.cLocale);
+        ASSERT_TRUE(cLocale.isSet()) << "locale " << c.cLocale << " missing: scripts/setup.sh generates it";
+        QLocale::setDefault(QLocale(c.language));
+        const QString shown = QString::fromLatin1(c.shown);
+        EXPECT_EQ(formatGeneral(85.5L), shown);
+        EXPECT_EQ(formatGeneral(1.5e20L), u'1' + shown[2] + QStringLiteral("5E20"));
+        EXPECT_EQ(strToReal(shown), 85.5L);
+    }
     QLocale::setDefault(before);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 #include "platform/text_lines.h"
 
+#include "expect_error.h"
+
 #include <gtest/gtest.h>
 
 namespace kitwork {
@@ -15,14 +17,9 @@ TEST(CharAt, CountsFromOneAndRefusesEverythingOutsideTheLine)
     EXPECT_EQ(charAt(u"abc", 3), QChar(u'c'));
     for (int n : {0, -1, 4, 100}) {
         SCOPED_TRACE(n);
-        try {
-            charAt(u"abc", n);
-            ADD_FAILURE() << "read outside the line";
-        } catch (const RangeError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Range check error"));
-        }
+        EXPECT_TRUE(test::raises<RangeError>([&] { charAt(u"abc", n); }, "Range check error"));
     }
-    EXPECT_THROW(charAt(u"", 1), RangeError);
+    EXPECT_TRUE(test::raises<RangeError>([] { charAt(u"", 1); }, "Range check error"));
 }
 
 TEST(SplitLines, BreaksWhereATextEditWould)

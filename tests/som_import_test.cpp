@@ -3,8 +3,11 @@
 
 // A pasted military report read into the opponent's race and army.
 
+#include "app/page_results.h"
 #include "platform/errors.h"
 #include "som/military_report.h"
+
+#include "expect_error.h"
 
 #include <gtest/gtest.h>
 
@@ -14,33 +17,36 @@ using namespace kitwork;
 
 namespace {
 
-// Records what the import writes, in order, and starts with the race list on
-// the given race, as the calculator's list would be.
-class Fields : public MilitaryReportTarget {
-public:
+// The opponent's fields as the page shows them after an import: the race
+// list starts on the given race, and each figure the import found is written
+// in the order it reads them, also when it stops at an error.
+struct Fields {
     explicit Fields(Race selected = Avian) : race(selected) {}
-
-    Race selectedRace() const override { return race; }
-    void selectRace(Race r) override
-    {
-        race = r;
-        writes.append(QStringLiteral("race"));
-    }
-    void setSoldiers(qint32 count) override { record(soldiers, count, "soldiers"); }
-    void setDefensiveUnits(qint32 count) override { record(defensive, count, "defensive"); }
-    void setEliteUnits(qint32 count) override { record(elite, count, "elite"); }
 
     Race race;
     std::optional<qint32> soldiers, defensive, elite;
     QStringList writes;
-
-private:
-    void record(std::optional<qint32> &field, qint32 count, const char *name)
-    {
-        field = count;
-        writes.append(QString::fromLatin1(name));
-    }
 };
+
+void show(const MilitaryReport &found, Fields &fields)
+{
+    const auto write = [&](auto &field, const auto &value, const char *name) {
+        if (!value)
+            return;
+        field = *value;
+        fields.writes.append(QString::fromLatin1(name));
+    };
+    write(fields.race, found.race, "race");
+    write(fields.soldiers, found.soldiers, "soldiers");
+    write(fields.defensive, found.defensiveUnits, "defensive");
+    write(fields.elite, found.eliteUnits, "elite");
+}
+
+void importInto(const TextLines &report, Fields &fields)
+{
+    MilitaryReport found;
+    runThenShow([&] { importMilitaryReport(report, fields.race, found); }, [&] { show(found, fields); });
+}
 
 StringLines militaryReport(const QString &soldiers, const QString &defensive, const QString &elite)
 {
@@ -81,7 +87,7 @@ TEST(SoMImport, RaceAndEliteUnitsFromLineSeven)
     };
     for (const Case &c : cases) {
         Fields fields(Human);
-        importMilitaryReport(withElite(QString::fromUtf8(c.line7)), fields);
+        importInto(withElite(QString::fromUtf8(c.line7)), fields);
         EXPECT_EQ(fields.race, c.race) << c.line7;
         EXPECT_EQ(fields.elite, c.elite) << c.line7;
         EXPECT_EQ(fields.soldiers, 1000) << c.line7;
@@ -93,7 +99,7 @@ TEST(SoMImport, RaceAndEliteUnitsFromLineSeven)
 TEST(SoMImport, UnknownEliteUnitKeepsTheSelectedRace)
 {
     Fields fields(Orc);
-    importMilitaryReport(withElite(QStringLiteral("drakes 300 home")), fields);
+    importInto(withElite(QStringLiteral("drakes 300 home")), fields);
     EXPECT_EQ(fields.race, Orc);
     EXPECT_EQ(fields.elite, 300);
     EXPECT_EQ(fields.writes, QStringList({"soldiers", "defensive", "elite"}));
@@ -104,15 +110,15 @@ TEST(SoMImport, UnknownEliteUnitKeepsTheSelectedRace)
 TEST(SoMImport, ElfRuleFollowsTheSelectionAfterTheRaceStep)
 {
     Fields elfSelected(Elf);
-    importMilitaryReport(withElite(QStringLiteral("Unknown 9 64 more")), elfSelected);
+    importInto(withElite(QStringLiteral("Unknown 9 64 more")), elfSelected);
     EXPECT_EQ(elfSelected.elite, 64);
     // Character 10 is a digit here: only a start at 11 reads 64.
     Fields elfFromEleven(Elf);
-    importMilitaryReport(withElite(QStringLiteral("Unknown 99 64 x")), elfFromEleven);
+    importInto(withElite(QStringLiteral("Unknown 99 64 x")), elfFromEleven);
     EXPECT_EQ(elfFromEleven.elite, 64);
 
     Fields avianSelected(Avian);
-    importMilitaryReport(withElite(QStringLiteral("Unknown 9 64 more")), avianSelected);
+    importInto(withElite(QStringLiteral("Unknown 9 64 more")), avianSelected);
     EXPECT_EQ(avianSelected.elite, 9);
 }
 
@@ -142,12 +148,9 @@ TEST(SoMImport, NumberTokens)
 
 TEST(SoMImport, FigureBeyond32BitsIsAnErrorNotAWrappedValue)
 {
-    try {
-        const qint32 value = readTokenAfterFirstSpace(QStringLiteral("Soldiers 4294967297 home"));
-        FAIL() << "read as " << value;
-    } catch (const ConvertError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'4294967297' is not a valid integer value"));
-    }
+    EXPECT_TRUE(test::raises<ConvertError>(
+        [] { readTokenAfterFirstSpace(QStringLiteral("Soldiers 4294967297 home")); },
+        "'4294967297' is not a valid integer value"));
 }
 
 TEST(SoMImport, MissingCharacterIsARangeError)
@@ -193,7 +196,7 @@ TEST(SoMImport, ErrorKeepsWhatWasWrittenBeforeIt)
     };
     for (const Case &c : cases) {
         Fields fields(Human);
-        EXPECT_THROW(importMilitaryReport(c.report, fields), RangeError) << c.name;
+        EXPECT_THROW(importInto(c.report, fields), RangeError) << c.name;
         EXPECT_EQ(fields.writes, c.writes) << c.name;
     }
 }
@@ -204,7 +207,7 @@ TEST(SoMImport, LinesOtherThanFourSixAndSevenAreNotRead)
     for (int n : {0, 1, 2, 3, 5, 8})
         report.replace(n, QString());
     Fields fields;
-    importMilitaryReport(report, fields);
+    importInto(report, fields);
     EXPECT_EQ(fields.race, Human);
     EXPECT_EQ(fields.elite, 77);
 }

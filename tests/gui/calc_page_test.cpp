@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace kitwork::test {
 namespace {
 
@@ -62,28 +64,35 @@ protected:
     }
 };
 
-TEST_F(CalcPage, TwentySoldiersAtStart)
+// The opponent's army with every other field as the window opens: the
+// twenty soldiers fall just short of 23 points before the protection spell.
+TEST_F(CalcPage, OpponentsArmyGivesTheFigures)
 {
-    typeInto(field("OppSol"), "20");
-    calculate();
-    expectFigures("24", "5", "9", "25");
-}
-
-TEST_F(CalcPage, EnterInAFieldCalculates)
-{
-    typeInto(field("OppSol"), "10");
-    pressEnter(field("OppSol"));
-    expectFigures("12", "3", "5", "13");
-}
-
-TEST_F(CalcPage, EmptyArmyFieldsBecomeZero)
-{
-    for (const char *name : {"OppSol", "OppDef", "OppElite"})
-        typeInto(field(name), "");
-    calculate();
-    for (const char *name : {"OppSol", "OppDef", "OppElite"})
-        EXPECT_EQ(text(name), QStringLiteral("0")) << name;
-    expectFigures("0", "1", "1", "1");
+    const struct {
+        const char *name;
+        const char *soldiers, *defensive, *elite;
+        bool byEnter;
+        const char *defence, *needElite, *needOffensive, *needSoldiers;
+    } cases[] = {
+        {"twenty soldiers at start", "20", "0", "0", false, "24", "5", "9", "25"},
+        {"Enter in a field calculates", "10", "0", "0", true, "12", "3", "5", "13"},
+        {"empty army fields become zero", "", "", "", false, "0", "1", "1", "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInto(field("OppSol"), c.soldiers);
+        typeInto(field("OppDef"), c.defensive);
+        typeInto(field("OppElite"), c.elite);
+        if (c.byEnter)
+            pressEnter(field("OppSol"));
+        else
+            calculate();
+        expectFigures(c.defence, c.needElite, c.needOffensive, c.needSoldiers);
+        const std::pair<const char *, const char *> typed[] = {
+            {"OppSol", c.soldiers}, {"OppDef", c.defensive}, {"OppElite", c.elite}};
+        for (const auto &[name, input] : typed)
+            EXPECT_EQ(text(name), *input ? QString::fromLatin1(input) : QStringLiteral("0")) << name;
+    }
 }
 
 TEST_F(CalcPage, EveryRaceChoiceRelabels)
@@ -166,12 +175,7 @@ TEST_F(CalcPage, NoNumberShowsTheBoxThenClearsTheFigures)
     calculate();
     typeInto(field("OppDef"), "12a");
     EventLog events(field("DefPoints"));
-    const std::vector<SeenBox> boxes = expectBoxes([&] { calculate(); });
-
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Convertion Error"));
-    EXPECT_EQ(boxes[0].text, convertionText);
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(raisesErrorBox([&] { calculate(); }, convertionText, "Convertion Error"));
     EXPECT_EQ(events.log, QStringList({"box", "DefPoints "}));
     // No figure computed from fields never read.
     expectFigures("", "", "", "");
@@ -181,9 +185,8 @@ TEST_F(CalcPage, NoNumberShowsTheBoxThenClearsTheFigures)
 TEST_F(CalcPage, RaceChoiceWithANonNumberShowsTheBox)
 {
     typeInto(field("GuardText"), "x");
-    const std::vector<SeenBox> boxes = expectBoxes([&] { chooseItem(find<ListBox>("OppList"), Dwarf); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Convertion Error"));
+    EXPECT_TRUE(raisesErrorBox([&] { chooseItem(find<ListBox>("OppList"), Dwarf); }, convertionText,
+                               "Convertion Error"));
     EXPECT_EQ(caption("OppEliteLabel"), QStringLiteral("Berserkers:"));
 }
 
@@ -235,9 +238,7 @@ TEST_F(CalcPage, EmptyOwnSoldiersShowTheBoxAfterTheDefence)
     click(find<QPushButton>("SwitchButton"));
     typeInto(field("YouSol"), "");
     EventLog events(field("DefPoints"));
-    const std::vector<SeenBox> boxes = expectBoxes([&] { calculate(); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, convertionText);
+    EXPECT_TRUE(raisesErrorBox([&] { calculate(); }, convertionText, "Convertion Error"));
     EXPECT_EQ(events.log, QStringList({"DefPoints 24", "box"}));
     expectVerdict(false, false);
 }
@@ -264,10 +265,7 @@ TEST_F(CalcPage, FiguresBeyond32BitsAreAnError)
     expectFigures("24", "5", "9", "25");
     // Hand-overs put numbers longer than the typing limit into the fields.
     field("OppSol")->setText(QStringLiteral("2000000000"));
-    const std::vector<SeenBox> boxes = expectBoxes([&] { calculate(); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Vestaran Kitwork"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Integer overflow."));
+    EXPECT_TRUE(raisesErrorBox([&] { calculate(); }, "Integer overflow."));
     // No figure of the earlier army stays beside the new one.
     expectFigures("", "", "", "");
 }

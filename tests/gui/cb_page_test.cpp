@@ -92,11 +92,7 @@ TEST_F(CBPage, BadValueShowsTheErrorAndKeepsThePaste)
 {
     const QStringList pasted = orcReport("1,000", "12ab");
     pasteInto(form->CB, pasted.join(u'\n'));
-    const auto boxes = expectBoxes([&] { click(form->Button1); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Vestaran Kitwork"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("'12ab' is not a valid integer value."));
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(raisesErrorBox([&] { click(form->Button1); }, "'12ab' is not a valid integer value."));
     EXPECT_EQ(memoLines(), pasted);
     EXPECT_EQ(form->cbSummary.CBSol, 1000);
     EXPECT_EQ(form->cbSummary.CBDef, 0);
@@ -108,9 +104,7 @@ TEST_F(CBPage, AutopasteOfAClipboardWithoutTextEndsWithAnEmptyMemo)
     form->CB->setPlainText(orcReport().join(u'\n'));
     click(form->PasteCheck);
     QApplication::clipboard()->clear();
-    const auto boxes = expectBoxes([&] { click(form->Button1); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("'' is not a valid integer value."));
+    EXPECT_TRUE(raisesErrorBox([&] { click(form->Button1); }, "'' is not a valid integer value."));
     EXPECT_TRUE(form->CB->toPlainText().isEmpty());
 }
 
@@ -118,9 +112,7 @@ TEST_F(CBPage, ConvertingTheForumTextAgainFailsAndLeavesIt)
 {
     pasteInto(form->CB, orcReport().join(u'\n'));
     click(form->Button1);
-    const auto boxes = expectBoxes([&] { click(form->Button1); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("'' is not a valid integer value."));
+    EXPECT_TRUE(raisesErrorBox([&] { click(form->Button1); }, "'' is not a valid integer value."));
     EXPECT_EQ(memoLines(), orcForumText);
 }
 

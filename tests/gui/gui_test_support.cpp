@@ -146,4 +146,19 @@ std::vector<SeenBox> expectBoxes(const std::function<void()> &action)
     return std::exchange(watch().seen, {});
 }
 
+::testing::AssertionResult raisesErrorBox(const std::function<void()> &action, const QString &text,
+                                          const QString &title)
+{
+    const std::vector<SeenBox> boxes = expectBoxes(action);
+    if (boxes.size() != 1)
+        return ::testing::AssertionFailure() << boxes.size() << " boxes instead of one";
+    const SeenBox &box = boxes.front();
+    if (box.title != title || box.text != text || box.icon != QMessageBox::Critical)
+        return ::testing::AssertionFailure()
+               << "box \"" << box.title.toStdString() << "\" said \"" << box.text.toStdString() << "\""
+               << (box.icon == QMessageBox::Critical ? "" : " without the error icon") << "; expected \""
+               << title.toStdString() << "\" saying \"" << text.toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace kitwork::test

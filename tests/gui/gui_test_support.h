@@ -7,6 +7,7 @@
 // objectName and worked with the mouse and keyboard through QTest.
 
 #include "app/Unit1.h"
+#include "qt_printers.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -15,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class QAbstractButton;
@@ -35,11 +38,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The control of that objectName; fails the test when there is none.
+    // The control of that objectName. When there is none the test fails
+    // there and then: the exception ends it cleanly, where a null control
+    // would crash the whole test program.
     template <typename T> T *find(const char *name) const
     {
         T *widget = form->findChild<T *>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << "no control named " << name;
+        if (!widget)
+            throw std::runtime_error(std::string("no control named ") + name + " of the expected kind");
         return widget;
     }
 
@@ -62,6 +68,11 @@ void pressEnter(QWidget *widget);                    // focus it, press Enter
 // Runs the action and returns every modal message box it raised, in order,
 // each closed with OK. A box raised outside expectBoxes fails the test.
 std::vector<SeenBox> expectBoxes(const std::function<void()> &action);
+
+// Runs the action and checks that it raised exactly one box, an error box
+// with this title and text (the application's title unless told).
+::testing::AssertionResult raisesErrorBox(const std::function<void()> &action, const QString &text,
+                                          const QString &title = QStringLiteral("Vestaran Kitwork"));
 
 // Called once by the test main.
 void installBoxWatcher();

@@ -170,11 +170,7 @@ TEST_F(KingdomPage, AFailedConversionShowsItsErrorAndKeepsWhatItChanged)
     convert(kingdomPage(fourProvinces));
     find<Memo>("KDCopy")->clear();
     pasteInto(find<Memo>("KDCopy"), "Aldoria (M) \nBrightwater (F)\nOrc\nElf\n100");
-    const std::vector<SeenBox> boxes = expectBoxes([&] { click(find<QPushButton>("KDConvert")); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "Vestaran Kitwork");
-    EXPECT_EQ(boxes[0].text, "Range check error.");
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(raisesErrorBox([&] { click(find<QPushButton>("KDConvert")); }, "Range check error."));
 
     EXPECT_EQ(find<ComboBox>("ProvCombo")->count(), 0);
     EXPECT_TRUE(visible("ProvBox"));
@@ -185,12 +181,35 @@ TEST_F(KingdomPage, AFailedConversionShowsItsErrorAndKeepsWhatItChanged)
     EXPECT_TRUE(visible("Output"));
 }
 
+// A conversion that fails at the fame average has listed the new page's
+// provinces but not ranked them: a top list then names no place, rather
+// than the earlier page's places under the new names.
+TEST_F(KingdomPage, RankingsOfAnEarlierPageAreNeverShownForTheNewOne)
+{
+    convert(kingdomPage(fourProvinces));
+    find<Memo>("KDCopy")->clear();
+    pasteInto(find<Memo>("KDCopy"), kingdomPage({{"Xeno (M) ", "Orc", "300", "DEAD", "5"},
+                                                 {"Yarrow (M) ", "Elf", "200", "DEAD", "6"},
+                                                 {"Zenith (M)", "Human", "100", "DEAD", "7"}}));
+    EXPECT_TRUE(raisesErrorBox([&] { click(find<QPushButton>("KDConvert")); }, "Division by zero."));
+    ASSERT_EQ(find<ComboBox>("ProvCombo")->count(), 3);
+    EXPECT_EQ(find<ComboBox>("ProvCombo")->itemText(0), "Xeno (M) ");
+
+    click(find<QCheckBox>("TPCheck"));
+    for (const char *kind : {"RBNWperAcre", "RBNW", "RBAcres"}) {
+        SCOPED_TRACE(kind);
+        click(find<QRadioButton>(kind));
+        click(find<QPushButton>("Output"));
+        EXPECT_TRUE(forumLine(2).startsWith("Top 3 Provinces in ")) << forumLine(2).toStdString();
+        EXPECT_EQ(forumLine(3), "");
+    }
+}
+
 TEST_F(KingdomPage, RefusesAPageOfMoreThanTwentyFiveProvinces)
 {
     find<Memo>("KDCopy")->setPlainText(kingdomPage(generatedKingdom(26)));
-    const std::vector<SeenBox> boxes = expectBoxes([&] { click(find<QPushButton>("KDConvert")); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The page lists more than 25 provinces.");
+    EXPECT_TRUE(raisesErrorBox([&] { click(find<QPushButton>("KDConvert")); },
+                               "The page lists more than 25 provinces."));
     EXPECT_FALSE(visible("TotalKingdom"));
 }
 
@@ -202,9 +221,8 @@ TEST_F(KingdomPage, OutputWithATopCountThatIsNoNumberChangesNothing)
     typeInto(find<QLineEdit>("NrTP"), "");
     click(find<QCheckBox>("TPCheck"));
     click(find<QCheckBox>("TNWC"));
-    const std::vector<SeenBox> boxes = expectBoxes([&] { click(find<QPushButton>("Output")); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "'' is not a valid integer value.");
+    EXPECT_TRUE(
+        raisesErrorBox([&] { click(find<QPushButton>("Output")); }, "'' is not a valid integer value."));
     EXPECT_TRUE(visible("KDForum"));
     EXPECT_EQ(forumLine(1), "") << "the earlier report stays";
 }

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <utility>
+
 namespace kitwork::test {
 namespace {
 
@@ -282,13 +284,12 @@ TEST_F(Window, CaptionedControlsAreAnnouncedByTheirCurrentCaption)
     openPage(form->Calc);
     form->SwitchButton->setText(QStringLiteral("Tell mode"));
     form->OppDefLabel->setCaption(QStringLiteral("Ogres:"));
-    for (QWidget *w :
-         {static_cast<QWidget *>(form->SwitchButton), static_cast<QWidget *>(form->OppDefLabel)}) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w);
+    const std::pair<QWidget *, QString> announced[] = {{form->SwitchButton, QStringLiteral("Tell mode")},
+                                                       {form->OppDefLabel, QStringLiteral("Ogres:")}};
+    for (const auto &[widget, caption] : announced) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(accessible, nullptr);
-        EXPECT_TRUE(accessible->text(QAccessible::Name) == QStringLiteral("Tell mode") ||
-                    accessible->text(QAccessible::Name) == QStringLiteral("Ogres:"))
-            << accessible->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), caption) << widget->objectName().toStdString();
     }
 }
 
