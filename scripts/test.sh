@@ -3,16 +3,23 @@
 # Copyright (C) 2026 The Vestaran Kitwork developers
 # Builds Vestaran Kitwork and runs every test: the unit and GUI tests, every
 # fuzz target for a short fixed time, then the whole suite again under
-# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer. Warnings
+# are errors here. Its builds are build/, build-fuzz/ and build-asan/;
+# scripts/run.sh builds in build-run/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 echo "== unit and GUI tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON \
+    -DKITWORK_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -23,7 +30,8 @@ echo "== fuzz targets"
 bash scripts/fuzz.sh "${KITWORK_FUZZ_SECONDS:-15}"
 
 echo "== unit and GUI tests under AddressSanitizer and UBSan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKITWORK_SANITIZE=ON -DKITWORK_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKITWORK_SANITIZE=ON -DKITWORK_BENCH=OFF \
+    -DKITWORK_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
