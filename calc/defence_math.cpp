@@ -5,6 +5,7 @@
 
 #include "platform/checked_math.h"
 #include "platform/errors.h"
+#include "platform/x87_precision.h"
 
 namespace kitwork {
 
@@ -25,6 +26,7 @@ float capPercent(float percent)
 
 float guardFactor(float guardPercent)
 {
+    ExtendedPrecision precision;
     long double x = static_cast<long double>(guardPercent) * 3;
     x *= static_cast<long double>(0.01);
     x += 1;
@@ -33,6 +35,7 @@ float guardFactor(float guardPercent)
 
 float strongholdsFactor(float strongholdPercent)
 {
+    ExtendedPrecision precision;
     const long double x = static_cast<long double>(strongholdPercent) * 3 + 100;
     return toSingle(checkedDivide(100, x));
 }
@@ -77,6 +80,7 @@ qint32 basePoints(qint32 soldiers, qint32 defensive, qint32 elite, const UnitRow
 
 long double defenceProduct(qint32 base, const Factors &factors)
 {
+    ExtendedPrecision precision;
     // Each step is a separate statement so that every operation is rounded
     // to the 64-bit significand, in exactly this order.
     long double x = base;
@@ -101,6 +105,7 @@ qint32 truncToInt32(long double value)
 
 qint32 applyProtection(qint32 defence)
 {
+    ExtendedPrecision precision;
     return truncToInt32(static_cast<long double>(defence) * static_cast<long double>(1.1));
 }
 

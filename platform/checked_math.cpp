@@ -4,6 +4,7 @@
 #include "platform/checked_math.h"
 
 #include "platform/errors.h"
+#include "platform/x87_precision.h"
 
 #include <cmath>
 #include <limits>
@@ -21,6 +22,7 @@ namespace {
 
 long double checkedDivide(long double a, long double b)
 {
+    ExtendedPrecision precision;
     if (std::isnan(a) || std::isnan(b))
         fail(msg::floatInvalid);
     if (b == 0)

@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 
 #include "platform/errors.h"
+#include "platform/x87_precision.h"
 
 #include <QLocale>
 
@@ -104,6 +105,7 @@ QChar localeDecimalSeparator()
 
 long double strToReal(QStringView text, QChar decimalSeparator)
 {
+    ExtendedPrecision precision;
     const auto fail = [&]() {
         return ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     };
@@ -157,6 +159,7 @@ long double strToReal(QStringView text)
 
 QString formatGeneral(long double value, QChar decimalSeparator)
 {
+    ExtendedPrecision precision;
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))

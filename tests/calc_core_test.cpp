@@ -4,6 +4,7 @@
 #include "calc/calculation.h"
 
 #include "platform/errors.h"
+#include "platform/x87_precision.h"
 
 #include "expect_error.h"
 
@@ -11,6 +12,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace kitwork {
 namespace {
@@ -132,6 +134,26 @@ TEST(CalcDefence, FiguresOfTheCalculatorPage)
         const std::optional<qint32> d = calculateDefence(c.input, u'.');
         ASSERT_TRUE(d.has_value());
         EXPECT_EQ(*d, c.expected);
+    }
+}
+
+// Windows and the DLLs it loads may leave the x87 unit rounding to 53 or 24
+// bits; the figures must not depend on that, and the caller gets its own
+// setting back.
+TEST(CalcDefence, FiguresHoldWhateverPrecisionTheCallerLeft)
+{
+    const X87Precision before = x87Precision();
+    for (X87Precision preset : {X87Precision::Single, X87Precision::Double}) {
+        for (const DefenceCase &c : defenceCases()) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(static_cast<int>(preset)) + " bits");
+            setX87Precision(preset);
+            const std::optional<qint32> d = calculateDefence(c.input, u'.');
+            const X87Precision after = x87Precision();
+            setX87Precision(before);
+            ASSERT_TRUE(d.has_value());
+            EXPECT_EQ(*d, c.expected);
+            EXPECT_EQ(after, preset);
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include "platform/x87_precision.h"
 
+#include "platform/checked_math.h"
+#include "platform/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -74,8 +77,22 @@ TEST_P(X87PrecisionTest, AnErrorLeavingTheScopeRestoresTheCallers)
     EXPECT_EQ(x87Precision(), GetParam());
 }
 
+// The number helpers read, divide and print at 64 bits whatever the caller
+// left: each case would come out otherwise at 53 or 24 bits.
+TEST_P(X87PrecisionTest, NumberHelpersWorkAtSixtyFourBitsAndRestoreTheCallers)
+{
+    setX87Precision(GetParam());
+    EXPECT_EQ(checkedDivide(1, 3), 1.0L / 3.0L);
+    EXPECT_EQ(checkedDivide(16777217, 1), 16777217.0L);
+    EXPECT_EQ(strToReal(u"0.1", u'.'), 0.1L);
+    EXPECT_EQ(strToReal(u"1E-1", u'.'), 0.1L);
+    EXPECT_EQ(formatGeneral(16777217.0L / 3.0L, u'.'), QStringLiteral("5592405.66666667"));
+    EXPECT_EQ(x87Precision(), GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Preset, X87PrecisionTest,
-                         ::testing::Values(X87Precision::Single, X87Precision::Double, X87Precision::Extended),
+                         ::testing::Values(X87Precision::Single, X87Precision::Double,
+                                           X87Precision::Extended),
                          [](const ::testing::TestParamInfo<X87Precision> &info) {
                              return std::to_string(static_cast<int>(info.param)) + "bit";
                          });

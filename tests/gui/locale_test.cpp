@@ -22,7 +22,8 @@ protected:
     void SetUp() override
     {
 #ifdef Q_OS_WIN
-        GTEST_SKIP() << "Linux only: the locale comes from LC_ALL there, from the regional settings on Windows";
+        GTEST_SKIP()
+            << "Linux only: the locale comes from LC_ALL there, from the regional settings on Windows";
 #endif
         ASSERT_STREQ(std::localeconv()->decimal_point, ",")
             << "run under LC_ALL=de_DE.UTF-8; scripts/setup.sh generates that locale";
