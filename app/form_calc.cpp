@@ -75,10 +75,6 @@ void TForm1::createCalcPage()
         edit(p, "DefPoints", QString(), QRect(208, 146, 107, 21), QStringLiteral("Total defensive points"));
     DefPoints->setReadOnly(true);
     DefPoints->setFocusPolicy(Qt::ClickFocus);
-    // The classic desktop colour for inactive caption text.
-    QPalette inactiveCaption = DefPoints->palette();
-    inactiveCaption.setColor(QPalette::Base, QColor(0xd4, 0xd0, 0xc8));
-    DefPoints->setPalette(inactiveCaption);
     setHint(DefPoints,
             QStringLiteral(
                 "Total defence points including guardstations, protection spell and random if selected"));

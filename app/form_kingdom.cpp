@@ -33,9 +33,6 @@ void TForm1::createKingdomPage()
     KDForum = memo(p, "KDForum", QRect(24, 16, 297, 185), true, tr("Forum report"));
     KDForum->setReadOnly(true);
     KDForum->setUndoRedoEnabled(false);
-    QPalette silver = KDForum->palette();
-    silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
-    KDForum->setPalette(silver);
     KDForum->setLines(QStringList(34, QString()));
     KDForum->hide();
 

@@ -3,8 +3,10 @@
 
 #include "app/widgets.h"
 
+#include "app/accessibility.h"
 #include "platform/numbers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -39,6 +41,7 @@ void Label::setCaption(const QString &caption)
 {
     setText(caption);
     fitToCaption();
+    emit captionChanged(caption);
 }
 
 void Label::changeEvent(QEvent *event)
@@ -173,6 +176,24 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
         emit userClicked();
 }
 
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    if (m_fromCode || m_mouseDown)
+        return;
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    const int chosen = rows.size() == 1 ? rows.first().row() : -1;
+    if (chosen == currentRow())
+        return;
+    if (chosen >= 0 && reachable(this)) {
+        setCurrentRow(chosen);
+        return;
+    }
+    m_fromCode = true;
+    selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    m_fromCode = false;
+}
+
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *) const
 {
     if (!index.isValid())
@@ -192,6 +213,11 @@ ComboBox::ComboBox(const QString &text, const QStringList &items, QWidget *paren
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
         chooseItemNamed(text);
         emit userChanged();
+    });
+    // Assistive tools name the box with its text (see ComboAccessible).
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     });
 }
 
@@ -223,19 +249,38 @@ void ComboBox::setText(const QString &text)
 
 UpDown::UpDown(QLineEdit *associate, int minimum, int maximum, int position, QWidget *parent)
     : QWidget(parent), m_associate(associate), m_up(new QToolButton(this)), m_down(new QToolButton(this)),
-      m_min(minimum), m_max(maximum), m_position(position)
+      m_min(minimum), m_max(maximum), m_position(position), m_reported(position)
 {
     m_up->setObjectName(QStringLiteral("up"));
     m_down->setObjectName(QStringLiteral("down"));
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
-    m_up->setAccessibleName(tr("Up"));
-    m_down->setAccessibleName(tr("Down"));
+    // The keyboard steps from the field, so the arrows are no Tab stops.
+    m_up->setFocusPolicy(Qt::NoFocus);
+    m_down->setFocusPolicy(Qt::NoFocus);
     m_up->setAutoRepeat(true);
     m_down->setAutoRepeat(true);
     connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
     m_associate->setText(QString::number(m_position));
+    m_associate->installEventFilter(this);
+    connect(m_associate, &QLineEdit::textChanged, this, [this] {
+        const int now = value();
+        if (now == m_reported)
+            return;
+        m_reported = now;
+        emit valueChanged(now);
+        QAccessibleValueChangeEvent event(this, now);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+int UpDown::value() const
+{
+    qint32 shown = m_position;
+    if (tryStrToInt(m_associate->text(), shown))
+        return qBound(m_min, shown, qMax(m_min, m_max));
+    return m_position;
 }
 
 void UpDown::setMaximum(int maximum)
@@ -246,20 +291,31 @@ void UpDown::setMaximum(int maximum)
 void UpDown::setPosition(int position)
 {
     const int clamped = qBound(m_min, position, qMax(m_min, m_max));
-    if (clamped == m_position)
-        return;
-    m_position = clamped;
-    m_associate->setText(QString::number(m_position));
+    if (clamped != m_position)
+        writePosition(clamped);
 }
 
 void UpDown::step(int delta)
 {
-    qint32 current = m_position;
-    if (tryStrToInt(m_associate->text(), current))
-        m_position = qBound(m_min, current, qMax(m_min, m_max));
-    const int next = qBound(m_min, m_position + delta, qMax(m_min, m_max));
-    m_position = next;
+    writePosition(qBound(m_min, value() + delta, qMax(m_min, m_max)));
+}
+
+void UpDown::writePosition(int position)
+{
+    m_position = position;
     m_associate->setText(QString::number(m_position));
+}
+
+bool UpDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_associate && event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            step(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UpDown::resizeEvent(QResizeEvent *)
