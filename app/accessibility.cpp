@@ -238,6 +238,9 @@ QAccessibleInterface *kitworkInterfaces(const QString &className, QObject *objec
         return new QAccessibleWidget(w, QAccessible::Notification);
     if (className == QLatin1String("kitwork::TForm1"))
         return new QAccessibleWidget(w, QAccessible::Window);
+    // Panels and the page control hold controls; they are no windows or fillers.
+    if (className == QLatin1String("QTabWidget") || className == QLatin1String("QFrame"))
+        return new QAccessibleWidget(w, QAccessible::Pane);
     if (className == QLatin1String("QCheckBox"))
         return new ButtonAccessible(static_cast<QAbstractButton *>(w), QAccessible::CheckBox);
     if (className == QLatin1String("QRadioButton"))

@@ -123,16 +123,19 @@ void TForm1::nameKingdomControls()
                                    {OrcsL, Label12}})
         nameFigure(figure, withoutColon(caption->caption()));
     const QString total = tr("Total %1"), average = tr("Average %1");
-    const auto reportRow = [](Label *figure, QCheckBox *check, const QString &what) {
+    // The totals and the averages share their captions; their names differ.
+    const auto reportRow = [](Label *caption, Label *figure, QCheckBox *check, const QString &group) {
+        const QString what = group.arg(withoutColon(caption->caption()));
         nameFigure(figure, what);
+        caption->setBuddy(check);
         check->setAccessibleName(tr("Put %1 in the report").arg(what));
     };
-    reportRow(TNWL, TNWC, total.arg(withoutColon(Label13->caption())));
-    reportRow(TAcresL, TAcresC, total.arg(withoutColon(Label14->caption())));
-    reportRow(ANWperAcreL, ANWperAcreC, average.arg(withoutColon(Label15->caption())));
-    reportRow(ANWL, ANWC, average.arg(withoutColon(Label17->caption())));
-    reportRow(AAcresL, AAcresC, average.arg(withoutColon(Label18->caption())));
-    reportRow(AFameL, AFameC, average.arg(withoutColon(Label19->caption())));
+    reportRow(Label13, TNWL, TNWC, total);
+    reportRow(Label14, TAcresL, TAcresC, total);
+    reportRow(Label15, ANWperAcreL, ANWperAcreC, average);
+    reportRow(Label17, ANWL, ANWC, average);
+    reportRow(Label18, AAcresL, AAcresC, average);
+    reportRow(Label19, AFameL, AFameC, average);
 }
 
 void TForm1::nameCalcControls()
@@ -185,8 +188,10 @@ void TForm1::nameCalcControls()
 
 void TForm1::nameOtherControls()
 {
+    // The caption above the field says what goes in.
     Label22->setBuddy(CB);
-    CB->setAccessibleDescription(tr("Paste the province report here"));
+    CB->setAccessibleName(Label22->caption());
+    CB->setAccessibleDescription(tr("The province report, and after conversion the forum text"));
     Button1->setAccessibleDescription(tr("Turns the pasted report into forum text in its place"));
     Button2->setAccessibleDescription(tr("Calculates the defence of this province on the Calculator page"));
     SoM->setAccessibleDescription(tr("Paste the military report here"));

@@ -179,8 +179,14 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QListWidget::selectionChanged(selected, deselected);
-    if (m_fromCode || m_mouseDown)
-        return;
+    // An assistive choice clears the selection and then selects, in two
+    // steps: judge it when it is complete.
+    if (!m_fromCode && !m_mouseDown)
+        QMetaObject::invokeMethod(this, &ListBox::settleSelection, Qt::QueuedConnection);
+}
+
+void ListBox::settleSelection()
+{
     const QModelIndexList rows = selectionModel()->selectedIndexes();
     const int chosen = rows.size() == 1 ? rows.first().row() : -1;
     if (chosen == currentRow())

@@ -102,6 +102,8 @@ protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
+    void settleSelection();
+
     bool m_fromCode = false;
     bool m_mouseDown = false;
     int m_rowAtPress = -1;

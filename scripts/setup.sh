@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth fonts-liberation dpkg-dev file
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()
