@@ -57,6 +57,7 @@ NO_ROLE = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER, pyat
 
 failures = []
 heard = []
+value_changes = []
 
 
 def fail(message):
@@ -78,6 +79,10 @@ def pump(seconds):
         while context.pending():
             context.iteration(False)
         time.sleep(0.02)
+
+
+def on_value(event):
+    value_changes.append(event.source)
 
 
 def on_event(event):
@@ -252,8 +257,10 @@ def kingdom_checks(frame):
     check(not any(enabled()), "the top-province options are enabled before Top Provinces is ticked")
     do(find(page, pyatspi.ROLE_CHECK_BOX, "Top Provinces"), "Toggle")
     check(all(enabled()), f"toggling Top Provinces left options disabled: {enabled()}")
+    value_changes.clear()
     do(find(spinner, pyatspi.ROLE_PUSH_BUTTON, "Decrease the number of top provinces"), "Press")
     check(spinner.queryValue().currentValue == LIVING_PROVINCES - 1, "the spinner's Decrease did not step it")
+    check(any(s.getRole() == pyatspi.ROLE_SPIN_BUTTON for s in value_changes), "a step sent no value-change event")
 
     do(find(page, pyatspi.ROLE_PUSH_BUTTON, "Output"), "Press")
     expect_heard("Output", r"Forum report written")
@@ -323,6 +330,7 @@ def main():
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(0.5)
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     app = subprocess.Popen([program], env=env)
     try:
