@@ -17,7 +17,7 @@ namespace {
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &title, const QRect &geometry,
                     const QString &accessibleName)
 {
-    auto *box = named(new QGroupBox(title, parent), name, accessibleName);
+    auto *box = named(new GroupBox(title, parent), name, accessibleName);
     box->setGeometry(geometry);
     return box;
 }

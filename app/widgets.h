@@ -8,6 +8,7 @@
 #include "platform/text_lines.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,6 +178,18 @@ private:
     int m_max;
     int m_position;
     int m_reported;
+};
+
+// A group box drawn as on the classic desktop: the frame line runs through
+// the middle of the caption, so the rows placed just under the caption stay
+// clear of it whatever the style draws. Without a caption it is the style's.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // Limits what the user can type into a field; text set from code may be
