@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QValidator>
+#include <QtMath>
 
 namespace kitwork {
 
@@ -66,9 +67,20 @@ void Label::fitToCaption()
     m_fitPending = !isVisible();
     if (m_fitPending)
         return;
-    const QSize hint = sizeHint();
+    // The ink of a last letter may reach past its advance ("e" in bold
+    // Arial, "7"); the label makes room for it so the letter stays whole.
+    const QFontMetricsF metrics(font());
+    const int overhang =
+        text().isEmpty()
+            ? 0
+            : qMax(0, qCeil(metrics.tightBoundingRect(text()).right() - metrics.horizontalAdvance(text())));
+    const bool right = alignment() & Qt::AlignRight;
+    setIndent(right ? overhang : -1);
+    QSize hint = sizeHint();
+    if (!right)
+        hint.rwidth() += overhang;
     QRect r = geometry();
-    if (alignment() & Qt::AlignRight)
+    if (right)
         r.setLeft(r.right() + 1 - hint.width());
     else
         r.setWidth(hint.width());
