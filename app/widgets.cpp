@@ -233,6 +233,8 @@ ComboBox::ComboBox(const QString &text, const QStringList &items, QWidget *paren
         chooseItemNamed(text);
         emit userChanged();
     });
+    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ComboBox::settleAssistiveChoice, Qt::QueuedConnection);
     // Assistive tools name the box with its text (see ComboAccessible).
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -252,6 +254,16 @@ void ComboBox::chooseItemNamed(const QString &text)
     setCurrentIndex(match);
     setEditText(text);
     lineEdit()->setCursorPosition(cursor);
+}
+
+void ComboBox::settleAssistiveChoice()
+{
+    const QModelIndexList rows = view()->selectionModel()->selectedIndexes();
+    if (view()->isVisible() || rows.size() != 1 || rows.first().row() == currentIndex() || !reachable(this))
+        return;
+    const int row = rows.first().row();
+    setCurrentIndex(row);
+    emit activated(row);
 }
 
 void ComboBox::setItemIndex(int index)

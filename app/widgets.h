@@ -129,6 +129,9 @@ signals:
 
 private:
     void chooseItemNamed(const QString &text);
+    // Assistive tools choose by selecting an item of the closed list: that
+    // is the user's choice when the box can be worked.
+    void settleAssistiveChoice();
 };
 
 // An up-down spinner attached to an edit field. Whenever its position

@@ -258,6 +258,28 @@ TEST_F(Accessibility, AnAssistiveRaceChoiceIsTheUsersChoiceAndKeepsOneRaceChosen
     EXPECT_TRUE(form->OppList->item(6)->isSelected());
 }
 
+TEST_F(Accessibility, AnAssistiveChoiceInAComboBoxIsTheUsersChoice)
+{
+    openPage(form->Kingdom);
+    pasteInto(form->KDCopy, kingdomPage(threeProvinces));
+    click(form->KDConvert);
+    QAccessibleInterface *items = accessible(form->ProvCombo)->child(0);
+    ASSERT_NE(items, nullptr);
+    ASSERT_NE(items->tableInterface(), nullptr);
+    items->tableInterface()->cellAt(2, 0)->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+    EXPECT_EQ(form->ProvCombo->itemIndex(), 2);
+    EXPECT_TRUE(form->ProvBox->isVisible()) << "the choice did not run the province view";
+    EXPECT_EQ(form->ProvBox->title(), form->ProvCombo->text());
+
+    openPage(form->Calc);
+    items->tableInterface()->cellAt(0, 0)->actionInterface()->doAction(
+        QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+    EXPECT_EQ(form->ProvCombo->itemIndex(), 2) << "a box on a page not in front took a choice";
+}
+
 double luminance(const QColor &c)
 {
     const auto channel = [](double v) {
