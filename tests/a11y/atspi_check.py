@@ -104,11 +104,12 @@ def showing(obj):
 
 
 def walk(obj, inside_combo=False):
+    """Every object under obj, and whether it is part of a combo box."""
     yield obj, inside_combo
     combo = inside_combo or obj.getRole() == pyatspi.ROLE_COMBO_BOX
     for child in obj:
         if child is not None:
-            yield from walk(child, combo and child is not obj)
+            yield from walk(child, combo)
 
 
 def find(root, role, name=None, predicate=None):
@@ -178,7 +179,7 @@ def screen_texts(page_caption, page, obj):
     role = obj.getRole()
     if role in CAPTIONED_ROLES:
         shown = [c for c in CAPTIONS.get(page_caption, []) + [page_caption] if normal(c) in normal(obj.name)]
-        if shown or role == pyatspi.ROLE_PUSH_BUTTON or obj.getRole() == pyatspi.ROLE_PAGE_TAB:
+        if shown or role == pyatspi.ROLE_PUSH_BUTTON:
             return shown or [None]
     if role == pyatspi.ROLE_COMBO_BOX:
         for child in obj:
