@@ -150,7 +150,7 @@ void TForm1::nameCalcControls()
     DefPoints->setAccessibleName(withoutColon(Label21->caption()));
     // The classic desktop colour for inactive caption text, as its background.
     fixColours(DefPoints, QColor(0xd4, 0xd0, 0xc8), Qt::black);
-    DefPoints->setAccessibleDescription(DefPoints->accessibleDescription() + tr(". Ctrl+T reads it"));
+    DefPoints->setAccessibleDescription(DefPoints->accessibleDescription() + tr(". Shortcut: Ctrl+T"));
     labelField(Guardstations, GuardText);
     labelField(Strongholds, StrongHoldText);
     for (auto [caption, check] : {std::pair{Protection, ProtectCheck},

@@ -359,10 +359,9 @@ def main():
         som_checks(frame)
         calc_checks(frame)
     finally:
-        app.terminate()
-        app.wait()
-        bus.terminate()
-        display.terminate()
+        for process in (app, bus, display):
+            process.terminate()
+            process.wait()
     print(f"accessibility check took {time.monotonic() - started:.1f} s, {len(failures)} failures", flush=True)
     return 1 if failures else 0
 
