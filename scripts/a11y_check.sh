@@ -15,4 +15,4 @@ trap 'rm -rf "$runtime"' EXIT
 # The session's bus daemons chatter about fd limits on stderr; keep what fails.
 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 tests/a11y/atspi_check.py "$program" \
     2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-        -e 'SpiRegistry daemon is running' >&2)
+        -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)
