@@ -58,22 +58,27 @@ void fixColours(QWidget *w, const QColor &background, const QColor &text)
     w->setPalette(palette);
 }
 
-// Keeps a covered control out of the keyboard's reach while its cover shows.
+// Keeps a covered control out of the keyboard's reach while its cover shows:
+// out of the Tab chain, and handing on focus that reaches it another way
+// (an assistive tool's grab, say) to the cover, so nothing is typed unseen.
 class CoverWatch : public QObject {
 public:
-    CoverWatch(QWidget *cover, QWidget *covered) : QObject(cover), m_covered(covered)
+    CoverWatch(QWidget *cover, QWidget *covered) : QObject(cover), m_cover(cover), m_covered(covered)
     {
         cover->installEventFilter(this);
+        covered->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *cover = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::ShowToParent) {
-            if (m_covered->hasFocus())
-                cover->setFocus(Qt::OtherFocusReason);
+        if (watched == m_covered) {
+            if (event->type() == QEvent::FocusIn && !m_cover->isHidden())
+                m_cover->setFocus(Qt::OtherFocusReason);
+        } else if (event->type() == QEvent::ShowToParent) {
             m_covered->setFocusPolicy(Qt::NoFocus);
+            if (m_covered->hasFocus())
+                m_cover->setFocus(Qt::OtherFocusReason);
         } else if (event->type() == QEvent::HideToParent) {
             m_covered->setFocusPolicy(Qt::StrongFocus);
         }
@@ -81,6 +86,7 @@ protected:
     }
 
 private:
+    QWidget *m_cover;
     QWidget *m_covered;
 };
 

@@ -265,6 +265,10 @@ def kingdom_checks(frame):
 
     do(find(page, pyatspi.ROLE_PUSH_BUTTON, "Output"), "Press")
     expect_heard("Output", r"Forum report written")
+    # (Focus itself is the GUI tests' business: without a window manager the
+    # window here is never active.)
+    check(not states(find(page, pyatspi.ROLE_TEXT, "Kingdom page")).contains(pyatspi.STATE_FOCUSABLE),
+          "the paste field can take focus under the forum report")
     walk_page(frame, "Kingdom")
 
 

@@ -140,6 +140,12 @@ TEST_F(Keyboard, ThePasteFieldTakesNoFocusWhileTheReportCoversIt)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_NE(QApplication::focusWidget(), form->KDCopy) << "Shift+Tab reached the covered paste field";
     }
+    // Focus given another way (an assistive tool's grab) goes on to the report.
+    const QString pasted = form->KDCopy->toPlainText();
+    form->KDCopy->setFocus();
+    EXPECT_TRUE(form->KDForum->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed unseen"));
+    EXPECT_EQ(form->KDCopy->toPlainText(), pasted);
 
     click(form->KDReset);
     form->KDCopy->setFocus();
