@@ -332,7 +332,7 @@ def main():
     display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                                stdout=subprocess.PIPE)
     os.environ["DISPLAY"] = ":" + display.stdout.readline().decode().strip()
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL)
     time.sleep(0.5)
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
