@@ -28,6 +28,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(appTitle));
     setWindowIcon(programIcon());
@@ -59,6 +60,11 @@ TForm1::TForm1(QWidget *parent)
     OppList->setItemIndex(0);
     YouList->setItemIndex(0);
 
+    announcer = new Announcer(this);
+    nameKingdomControls();
+    nameCalcControls();
+    nameOtherControls();
+    addKeyboardRoutes();
     bindEvents();
 }
 
@@ -73,8 +79,12 @@ void TForm1::bindEvents()
 {
     using Handler = void (TForm1::*)(QObject *);
     const auto onClick = [this](QAbstractButton *control, Handler handler) {
-        connect(control, &QAbstractButton::clicked, this,
-                [this, control, handler] { runGuarded(this, [&] { (this->*handler)(control); }); });
+        connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
+            runGuarded(this, [&] {
+                (this->*handler)(control);
+                tellResult(control);
+            });
+        });
     };
     onClick(KDConvert, &TForm1::KDConvertClick);
     onClick(KDReset, &TForm1::KDResetClick);
@@ -91,10 +101,18 @@ void TForm1::bindEvents()
 
     connect(ProvCombo, &ComboBox::userChanged, this,
             [this] { runGuarded(this, [this] { ProvComboChange(ProvCombo); }); });
-    connect(OppList, &ListBox::userClicked, this,
-            [this] { runGuarded(this, [this] { OppListClick(OppList); }); });
-    connect(YouList, &ListBox::userClicked, this,
-            [this] { runGuarded(this, [this] { YouListClick(YouList); }); });
+    connect(OppList, &ListBox::userClicked, this, [this] {
+        runGuarded(this, [this] {
+            OppListClick(OppList);
+            tellResult(OppList);
+        });
+    });
+    connect(YouList, &ListBox::userClicked, this, [this] {
+        runGuarded(this, [this] {
+            YouListClick(YouList);
+            tellResult(YouList);
+        });
+    });
 }
 
 } // namespace kitwork

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/accessibility.h"
 #include "app/widgets.h"
 #include "calc/calc_mode.h"
 #include "cb/cb_summary.h"
@@ -128,6 +129,9 @@ public:
     Memo *SoM;
     QPushButton *SendSoMToCalc;
 
+    // Tells a screen reader the result of an action as it appears.
+    Announcer *announcer;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -141,6 +145,14 @@ private:
     void createResultRows();
     void createSoMPage();
     void bindEvents();
+    // Assistive names, descriptions and keys beyond what the screen shows.
+    void nameKingdomControls();
+    void nameCalcControls();
+    void nameOtherControls();
+    void addKeyboardRoutes();
+    void tellResult(QObject *control);
+    QString kingdomResult() const;
+    QString calcResult() const;
 };
 
 } // namespace kitwork

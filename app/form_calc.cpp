@@ -74,10 +74,6 @@ void TForm1::createCalcPage()
         edit(p, "DefPoints", QString(), QRect(208, 146, 107, 21), QStringLiteral("Total defensive points"));
     DefPoints->setReadOnly(true);
     DefPoints->setFocusPolicy(Qt::ClickFocus);
-    // The classic desktop colour for inactive caption text.
-    QPalette inactiveCaption = DefPoints->palette();
-    inactiveCaption.setColor(QPalette::Base, QColor(0xd4, 0xd0, 0xc8));
-    DefPoints->setPalette(inactiveCaption);
     setHint(DefPoints,
             QStringLiteral(
                 "Total defence points including guardstations, protection spell and random if selected"));
@@ -115,7 +111,8 @@ void TForm1::createModifiers()
     GuardText =
         edit(p, "GuardText", QStringLiteral("10"), QRect(fieldLeft, row(0), 29, 21), tr("Guardstations"));
     limitTyping(GuardText, 3);
-    Percent = bold(label(panel, "Percent", QStringLiteral("%"), QPoint(186, row(0))));
+    // A pixel left of the drawn place keeps our "%" off the panel's border.
+    Percent = bold(label(panel, "Percent", QStringLiteral("%"), QPoint(185, row(0))));
     for (QWidget *w : {static_cast<QWidget *>(Guardstations), static_cast<QWidget *>(GuardText),
                        static_cast<QWidget *>(Percent)})
         setHint(w, QStringLiteral("+ procentage * 3 in defence"));
@@ -124,7 +121,7 @@ void TForm1::createModifiers()
     StrongHoldText =
         edit(panel, "StrongHoldText", QStringLiteral("10"), QRect(154, row(1), 29, 21), tr("Strongholds"));
     limitTyping(StrongHoldText, 3);
-    Percent2 = bold(label(panel, "Percent2", QStringLiteral("%"), QPoint(186, row(1))));
+    Percent2 = bold(label(panel, "Percent2", QStringLiteral("%"), QPoint(185, row(1))));
     for (QWidget *w : {static_cast<QWidget *>(Strongholds), static_cast<QWidget *>(StrongHoldText),
                        static_cast<QWidget *>(Percent2)})
         setHint(w, QStringLiteral("+ percentage * 3 in offence"));
@@ -206,8 +203,10 @@ void TForm1::createResultRows()
 
     Or1 = bold(label(p, "Or1", QStringLiteral("Or"), QPoint(256, 248)));
     And1 = bold(label(p, "And1", QStringLiteral("And"), QPoint(256, 248)));
-    Or2 = bold(label(p, "Or2", QStringLiteral("Or"), QPoint(256, 296)));
-    And2 = bold(label(p, "And2", QStringLiteral("And"), QPoint(256, 296)));
+    // 4 pixels above the drawn place: our Arial's "And" would reach into the
+    // soldiers field below.
+    Or2 = bold(label(p, "Or2", QStringLiteral("Or"), QPoint(256, 292)));
+    And2 = bold(label(p, "And2", QStringLiteral("And"), QPoint(256, 292)));
     And1->hide();
     And2->hide();
 

@@ -18,7 +18,7 @@ namespace {
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &title, const QRect &geometry,
                     const QString &accessibleName)
 {
-    auto *box = named(new QGroupBox(title, parent), name, accessibleName);
+    auto *box = named(new GroupBox(title, parent), name, accessibleName);
     box->setGeometry(geometry);
     return box;
 }
@@ -34,9 +34,6 @@ void TForm1::createKingdomPage()
     KDForum = memo(p, "KDForum", QRect(24, 16, 297, 185), true, tr("Forum report"));
     KDForum->setReadOnly(true);
     KDForum->setUndoRedoEnabled(false);
-    QPalette silver = KDForum->palette();
-    silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
-    KDForum->setPalette(silver);
     KDForum->setLines(QStringList(KingdomReport::Lines, QString()));
     KDForum->hide();
 

@@ -3,18 +3,20 @@
 
 #include "app/widgets.h"
 
-#include "platform/numbers.h"
+#include "app/accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QToolButton>
 #include <QValidator>
+#include <QtMath>
 
 namespace kitwork {
 
@@ -39,6 +41,7 @@ void Label::setCaption(const QString &caption)
 {
     setText(caption);
     fitToCaption();
+    emit captionChanged(caption);
 }
 
 void Label::changeEvent(QEvent *event)
@@ -62,9 +65,20 @@ void Label::fitToCaption()
     m_fitPending = !isVisible();
     if (m_fitPending)
         return;
-    const QSize hint = sizeHint();
+    // The ink of a last letter may reach past its advance ("e" in bold
+    // Arial, "7"); the label makes room for it so the letter stays whole.
+    const QFontMetricsF metrics(font());
+    const int overhang =
+        text().isEmpty()
+            ? 0
+            : qMax(0, qCeil(metrics.tightBoundingRect(text()).right() - metrics.horizontalAdvance(text())));
+    const bool right = alignment() & Qt::AlignRight;
+    setIndent(right ? overhang : -1);
+    QSize hint = sizeHint();
+    if (!right)
+        hint.rwidth() += overhang;
     QRect r = geometry();
-    if (alignment() & Qt::AlignRight)
+    if (right)
         r.setLeft(r.right() + 1 - hint.width());
     else
         r.setWidth(hint.width());
@@ -173,6 +187,30 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
         emit userClicked();
 }
 
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    // An assistive choice clears the selection and then selects, in two
+    // steps: judge it when it is complete.
+    if (!m_fromCode && !m_mouseDown)
+        QMetaObject::invokeMethod(this, &ListBox::settleSelection, Qt::QueuedConnection);
+}
+
+void ListBox::settleSelection()
+{
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    const int chosen = rows.size() == 1 ? rows.first().row() : -1;
+    if (chosen == currentRow())
+        return;
+    if (chosen >= 0 && reachable(this)) {
+        setCurrentRow(chosen);
+        return;
+    }
+    m_fromCode = true;
+    selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    m_fromCode = false;
+}
+
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *) const
 {
     if (!index.isValid())
@@ -193,6 +231,13 @@ ComboBox::ComboBox(const QString &text, const QStringList &items, QWidget *paren
         chooseItemNamed(text);
         emit userChanged();
     });
+    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ComboBox::settleAssistiveChoice, Qt::QueuedConnection);
+    // Assistive tools name the box with its text (see ComboAccessible).
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void ComboBox::chooseItemNamed(const QString &text)
@@ -209,6 +254,16 @@ void ComboBox::chooseItemNamed(const QString &text)
     lineEdit()->setCursorPosition(cursor);
 }
 
+void ComboBox::settleAssistiveChoice()
+{
+    const QModelIndexList rows = view()->selectionModel()->selectedIndexes();
+    if (view()->isVisible() || rows.size() != 1 || rows.first().row() == currentIndex() || !reachable(this))
+        return;
+    const int row = rows.first().row();
+    setCurrentIndex(row);
+    emit activated(row);
+}
+
 void ComboBox::setItemIndex(int index)
 {
     const QSignalBlocker blocker(this);
@@ -221,52 +276,25 @@ void ComboBox::setText(const QString &text)
     setEditText(text);
 }
 
-UpDown::UpDown(QLineEdit *associate, int minimum, int maximum, int position, QWidget *parent)
-    : QWidget(parent), m_associate(associate), m_up(new QToolButton(this)), m_down(new QToolButton(this)),
-      m_min(minimum), m_max(maximum), m_position(position)
+void GroupBox::paintEvent(QPaintEvent *event)
 {
-    m_up->setObjectName(QStringLiteral("up"));
-    m_down->setObjectName(QStringLiteral("down"));
-    m_up->setArrowType(Qt::UpArrow);
-    m_down->setArrowType(Qt::DownArrow);
-    m_up->setAccessibleName(tr("Up"));
-    m_down->setAccessibleName(tr("Down"));
-    m_up->setAutoRepeat(true);
-    m_down->setAutoRepeat(true);
-    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
-    m_associate->setText(QString::number(m_position));
-}
-
-void UpDown::setMaximum(int maximum)
-{
-    m_max = maximum;
-}
-
-void UpDown::setPosition(int position)
-{
-    const int clamped = qBound(m_min, position, qMax(m_min, m_max));
-    if (clamped == m_position)
+    if (title().isEmpty()) {
+        QGroupBox::paintEvent(event);
         return;
-    m_position = clamped;
-    m_associate->setText(QString::number(m_position));
-}
-
-void UpDown::step(int delta)
-{
-    qint32 current = m_position;
-    if (tryStrToInt(m_associate->text(), current))
-        m_position = qBound(m_min, current, qMax(m_min, m_max));
-    const int next = qBound(m_min, m_position + delta, qMax(m_min, m_max));
-    m_position = next;
-    m_associate->setText(QString::number(m_position));
-}
-
-void UpDown::resizeEvent(QResizeEvent *)
-{
-    const int half = height() / 2;
-    m_up->setGeometry(0, 0, width(), half);
-    m_down->setGeometry(0, half, width(), height() - half);
+    }
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+    // Etched: a shadow line with a light line inside it.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextHideMnemonic, title());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/text_lines.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,9 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
+
+signals:
+    void captionChanged(const QString &caption);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -94,8 +98,13 @@ protected:
     // clears the choice.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    // Assistive tools choose by selecting an item: that is the user's choice
+    // when the list can be worked, and is undone when it cannot.
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
+    void settleSelection();
+
     bool m_fromCode = false;
     bool m_mouseDown = false;
     int m_rowAtPress = -1;
@@ -120,31 +129,50 @@ signals:
 
 private:
     void chooseItemNamed(const QString &text);
+    // Assistive tools choose by selecting an item of the closed list: that
+    // is the user's choice when the box can be worked.
+    void settleAssistiveChoice();
 };
 
 // An up-down spinner attached to an edit field. Whenever its position
 // changes it writes the position into the field as decimal text; the field
 // stays free text. A click steps from the number in the field when it holds
 // one, as the field is what the user sees.
+//
+// Up and Down in the field step it as its arrows do. Its range and value are
+// properties, and assistive tools see them as a spin control's value.
 class UpDown : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int value READ value WRITE setPosition NOTIFY valueChanged)
 public:
     UpDown(QLineEdit *associate, int minimum, int maximum, int position, QWidget *parent);
 
     int minimum() const { return m_min; }
     int maximum() const { return m_max; }
     int position() const { return m_position; }
+    // The position the next step starts from: the field's number when it
+    // holds one (kept within range), else the last position written.
+    int value() const;
     void setMaximum(int maximum);
     void setPosition(int position);
+    // One step up (+1) or down (-1), as a click on an arrow does.
+    void step(int delta);
 
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
+    QLineEdit *associate() const { return m_associate; }
+
+signals:
+    void valueChanged(int value);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void step(int delta);
+    void writePosition(int position);
 
     QLineEdit *m_associate;
     QToolButton *m_up;
@@ -152,6 +180,19 @@ private:
     int m_min;
     int m_max;
     int m_position;
+    int m_reported;
+};
+
+// A group box drawn as on the classic desktop: the frame line runs through
+// the middle of the caption, so the rows placed just under the caption stay
+// clear of it whatever the style draws. Without a caption it is the style's.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // Limits what the user can type into a field; text set from code may be

@@ -15,6 +15,7 @@ packages=(
     xvfb xauth fonts-liberation dpkg-dev file
     lintian appstream desktop-file-utils
     locales
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 # The window test under a decimal comma runs in this locale.
 test_locale=de_DE.UTF-8

@@ -23,6 +23,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITWORK_TESTS=ON -DKITWO
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== accessibility, through the AT-SPI bus"
+bash scripts/a11y_check.sh build
+
 echo "== Debian package"
 bash scripts/package_check.sh
 

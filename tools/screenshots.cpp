@@ -2,9 +2,12 @@
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
 // Writes pictures of each page of the window into the folder given as the
-// only argument, for the README and for checking the layout by eye: each page
-// as the program starts (<page>.png), and the working pages after sample
-// pastes have gone through their handlers (<page>-in-use.png).
+// first argument, for the README and for checking the layout by eye: each
+// page as the program starts (<page>.png), the working pages after sample
+// pastes have gone through their handlers (<page>-in-use.png), and the
+// Calculator page checking an army (Calc-check.png). A second argument
+// scales the window as QT_SCALE_FACTOR does, for checking that no text is
+// cut on a high-density screen; the names then end in @<scale>x.
 
 #include "app/Unit1.h"
 
@@ -33,11 +36,13 @@ const char *const militaryReport =
     "Military report of Mistvale\n\nUnit Number Strength\n\nSoldiers 1000 home\n"
     "Warriors 500 home\nHammerthrowers 400 home\nOgres 300 home\nThieves 30 home";
 
+QString scaleSuffix;
+
 bool save(kitwork::TForm1 &form, QWidget *page, const QDir &folder, const QString &suffix)
 {
     form.PageControl1->setCurrentWidget(page);
     QApplication::processEvents();
-    const QString file = folder.filePath(page->objectName() + suffix + QStringLiteral(".png"));
+    const QString file = folder.filePath(page->objectName() + suffix + scaleSuffix + QStringLiteral(".png"));
     if (form.grab().save(file))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
@@ -62,11 +67,16 @@ void useEveryPage(kitwork::TForm1 &form)
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kitwork_screenshots FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: kitwork_screenshots FOLDER [SCALE]\n");
         return 2;
     }
+    if (argc == 3) {
+        // Read by Qt when the application starts, so set before it.
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+        scaleSuffix = QStringLiteral("@%1x").arg(QString::fromLatin1(argv[2]));
+    }
+    QApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
@@ -83,5 +93,8 @@ int main(int argc, char *argv[])
         if (!save(form, page, folder, QStringLiteral("-in-use")))
             return 1;
     }
-    return 0;
+    form.SwitchButtonClick();
+    form.YouElite->setText(QStringLiteral("120"));
+    form.CalcButtonClick();
+    return save(form, form.Calc, folder, QStringLiteral("-check")) ? 0 : 1;
 }

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
+// What the window offers beyond what it draws: names and descriptions for
+// assistive tools, keyboard routes to what Tab skips, and results told to a
+// screen reader as they appear. Nothing here changes what the screen shows.
+
+#include "app/Unit1.h"
+
+#include <QAbstractItemView>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace kitwork {
+
+namespace {
+
+QString withoutColon(QString caption)
+{
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption;
+}
+
+// The control is named by a text built from captions on screen, and renamed
+// whenever one of them changes (a race choice relabels the units).
+void nameAfter(QWidget *control, std::initializer_list<Label *> captions,
+               const std::function<QString()> &name)
+{
+    control->setAccessibleName(name());
+    for (Label *caption : captions)
+        QObject::connect(caption, &Label::captionChanged, control,
+                         [control, name] { control->setAccessibleName(name()); });
+}
+
+// A figure is read with what it counts: "Total Networth: 368470".
+void nameFigure(Label *figure, const QString &what)
+{
+    nameAfter(figure, {figure}, [figure, what] {
+        return figure->caption().isEmpty() ? what : what + QStringLiteral(": ") + figure->caption();
+    });
+}
+
+// A number field is named after the caption beside it, as that caption is
+// shown now, and tied to it for tools that follow labels.
+void labelField(Label *caption, QWidget *field, const QString &prefix = QString())
+{
+    caption->setBuddy(field);
+    nameAfter(field, {caption}, [caption, prefix] { return prefix + withoutColon(caption->caption()); });
+}
+
+// Fixed backgrounds keep their text readable under any desktop scheme.
+void fixColours(QWidget *w, const QColor &background, const QColor &text)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    w->setPalette(palette);
+}
+
+// Keeps a covered control out of the keyboard's reach while its cover shows:
+// out of the Tab chain, and handing on focus that reaches it another way
+// (an assistive tool's grab, say) to the cover, so nothing is typed unseen.
+class CoverWatch : public QObject {
+public:
+    CoverWatch(QWidget *cover, QWidget *covered) : QObject(cover), m_cover(cover), m_covered(covered)
+    {
+        cover->installEventFilter(this);
+        covered->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_covered) {
+            if (event->type() == QEvent::FocusIn && !m_cover->isHidden())
+                m_cover->setFocus(Qt::OtherFocusReason);
+        } else if (event->type() == QEvent::ShowToParent) {
+            m_covered->setFocusPolicy(Qt::NoFocus);
+            if (m_covered->hasFocus())
+                m_cover->setFocus(Qt::OtherFocusReason);
+        } else if (event->type() == QEvent::HideToParent) {
+            m_covered->setFocusPolicy(Qt::StrongFocus);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_cover;
+    QWidget *m_covered;
+};
+
+} // namespace
+
+void TForm1::nameKingdomControls()
+{
+    KDCopy->setAccessibleDescription(tr("Paste the kingdom page here"));
+    fixColours(KDForum, QColor(0xc0, 0xc0, 0xc0), Qt::black);
+    // Read-only, yet the keyboard moves a caret through it to read and select.
+    KDForum->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    new CoverWatch(KDForum, KDCopy);
+
+    KDConvert->setAccessibleName(tr("KDConvert, convert the kingdom page"));
+    KDConvert->setAccessibleDescription(
+        tr("Reads the pasted kingdom page into the counts, totals, averages and province list"));
+    KDReset->setAccessibleDescription(tr("Clears the kingdom figures and hides the forum report"));
+    Output->setAccessibleDescription(tr("Writes the forum report over the pasted kingdom page"));
+    TPCheck->setAccessibleDescription(tr("Puts the top provinces in the forum report"));
+    NrTP->setAccessibleDescription(tr("Up and Down step it"));
+    TPUpDown->setAccessibleName(tr("Step the number of top provinces"));
+    TPUpDown->upButton()->setAccessibleName(tr("Increase the number of top provinces"));
+    TPUpDown->downButton()->setAccessibleName(tr("Decrease the number of top provinces"));
+    MaxTP->setAccessibleName(tr("Max"));
+    MaxTP->setAccessibleDescription(tr("Puts every province in the top list"));
+    ProvCombo->setAccessibleName(tr("Show province"));
+    ProvCombo->lineEdit()->setAccessibleName(tr("Show province"));
+
+    for (auto [figure, caption] : {std::pair{RaceL, Label1},
+                                   {AcresL, Label2},
+                                   {NWL, Label3},
+                                   {FameL, Label4},
+                                   {NWperAcreL, Label5},
+                                   {AviansL, Label6},
+                                   {DwarfsL, Label7},
+                                   {ElfsL, Label8},
+                                   {FaerysL, Label9},
+                                   {HalflingsL, Label10},
+                                   {HumansL, Label11},
+                                   {OrcsL, Label12}})
+        nameFigure(figure, withoutColon(caption->caption()));
+    const QString total = tr("Total %1"), average = tr("Average %1");
+    // The totals and the averages share their captions; their names differ.
+    const auto reportRow = [](Label *caption, Label *figure, QCheckBox *check, const QString &group) {
+        const QString what = group.arg(withoutColon(caption->caption()));
+        nameFigure(figure, what);
+        caption->setBuddy(check);
+        check->setAccessibleName(tr("Put %1 in the report").arg(what));
+    };
+    reportRow(Label13, TNWL, TNWC, total);
+    reportRow(Label14, TAcresL, TAcresC, total);
+    reportRow(Label15, ANWperAcreL, ANWperAcreC, average);
+    reportRow(Label17, ANWL, ANWC, average);
+    reportRow(Label18, AAcresL, AAcresC, average);
+    reportRow(Label19, AFameL, AFameC, average);
+}
+
+void TForm1::nameCalcControls()
+{
+    OppRace->setBuddy(OppList);
+    YourRace->setBuddy(YouList);
+    const QString opponents = tr("Opponent's ");
+    labelField(OppSolLabel, OppSol, opponents);
+    labelField(OppDefLabel, OppDef, opponents);
+    labelField(OppEliteLabel, OppElite, opponents);
+    Label21->setBuddy(DefPoints);
+    DefPoints->setAccessibleName(withoutColon(Label21->caption()));
+    // The classic desktop colour for inactive caption text, as its background.
+    fixColours(DefPoints, QColor(0xd4, 0xd0, 0xc8), Qt::black);
+    DefPoints->setAccessibleDescription(DefPoints->accessibleDescription() + tr(". Shortcut: Ctrl+T"));
+    labelField(Guardstations, GuardText);
+    labelField(Strongholds, StrongHoldText);
+    for (auto [caption, check] : {std::pair{Protection, ProtectCheck},
+                                  {RandomLabel, Random},
+                                  {RazeLabel, RazeCheck},
+                                  {OppRegentText, OppReg},
+                                  {YouRegentText, YouReg}})
+        caption->setBuddy(check);
+    OppRelation->setAccessibleName(tr("Their relation to you"));
+    OppRelation->lineEdit()->setAccessibleName(tr("Their relation to you"));
+    YouRelation->setAccessibleName(tr("Your relation to them"));
+    YouRelation->lineEdit()->setAccessibleName(tr("Your relation to them"));
+
+    // The player's own army: "You have" and the unit name stand beside it.
+    for (auto [have, field, unit] :
+         {std::tuple{Have1, YouElite, Elitename}, {Have2, YouOff, Offname}, {Have3, YouSol, Solname}}) {
+        unit->setBuddy(field);
+        nameAfter(field, {have, unit},
+                  [have = have, unit = unit] { return have->caption() + u' ' + unit->caption(); });
+    }
+    for (auto [figure, unit] : {std::pair{NumElite, Elitename}, {NumOff, Offname}, {NumSol, Solname}}) {
+        nameAfter(figure, {figure, unit}, [figure = figure, unit = unit] {
+            const QString what = tr("%1 needed").arg(unit->caption());
+            return figure->caption().isEmpty() ? what : what + QStringLiteral(": ") + figure->caption();
+        });
+    }
+    // "NOT" is drawn into the gap of the sentence; it is read in its place.
+    AbilityTextNo1->setAccessibleName(tr("You are NOT able to get through"));
+    readWithAnother(AbilityTextNo2);
+
+    SwitchButton->setAccessibleDescription(tr("Switches between the units needed and a check of your army"));
+    ResetButton->setAccessibleDescription(ResetButton->accessibleDescription() + tr(". Shortcut: Ctrl+R"));
+    setAnnouncedShortcut(ResetButton, QKeySequence(Qt::CTRL | Qt::Key_R));
+}
+
+void TForm1::nameOtherControls()
+{
+    // The caption above the field says what goes in.
+    Label22->setBuddy(CB);
+    CB->setAccessibleName(Label22->caption());
+    CB->setAccessibleDescription(tr("The province report, and after conversion the forum text"));
+    Button1->setAccessibleDescription(tr("Turns the pasted report into forum text in its place"));
+    Button2->setAccessibleDescription(tr("Calculates the defence of this province on the Calculator page"));
+    SoM->setAccessibleDescription(tr("Paste the military report here"));
+    SendSoMToCalc->setAccessibleDescription(tr("Calculates the defence of this army on the Calculator page"));
+}
+
+void TForm1::addKeyboardRoutes()
+{
+    const auto onKeys = [this](const QKeySequence &keys, const std::function<void()> &action) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+        return shortcut;
+    };
+    const auto turnPage = [this](int by) {
+        const int count = PageControl1->count();
+        PageControl1->setCurrentIndex((PageControl1->currentIndex() + by + count) % count);
+    };
+    onKeys(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [turnPage] { turnPage(+1); });
+    onKeys(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [turnPage] { turnPage(-1); });
+
+    // Keys of the Calculator page for what Tab skips there.
+    QShortcut *reset = onKeys(QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+        if (reachable(ResetButton))
+            ResetButton->click();
+    });
+    // Entered for reading and copying, its text is not selected.
+    QShortcut *defence = onKeys(QKeySequence(Qt::CTRL | Qt::Key_T), [this] {
+        if (reachable(DefPoints))
+            DefPoints->setFocus(Qt::OtherFocusReason);
+    });
+    const auto onCalcPage = [this, reset, defence] {
+        reset->setEnabled(PageControl1->currentWidget() == Calc);
+        defence->setEnabled(PageControl1->currentWidget() == Calc);
+    };
+    connect(PageControl1, &QTabWidget::currentChanged, this, onCalcPage);
+    onCalcPage();
+}
+
+void TForm1::tellResult(QObject *control)
+{
+    if (control == KDConvert) {
+        announcer->announce(kingdomResult());
+    } else if (control == Output) {
+        int lines = 0;
+        for (int n = 0; n < KDForum->lines().count(); ++n)
+            lines += KDForum->lines().line(n).isEmpty() ? 0 : 1;
+        announcer->announce(tr("Forum report written, %n lines, in place of the kingdom page", "", lines));
+    } else if (control == Button1) {
+        announcer->announce(ClipCheck->isChecked() ? tr("Forum text written and copied to the clipboard")
+                                                   : tr("Forum text written in place of the report"));
+    } else if (control == CalcButton || control == OppList || control == YouList || control == Button2 ||
+               control == SendSoMToCalc) {
+        announcer->announce(calcResult());
+    }
+}
+
+QString TForm1::kingdomResult() const
+{
+    QStringList parts{tr("%n provinces", "", ProvCombo->count())};
+    for (const Label *figure : {TNWL, TAcresL, ANWperAcreL, ANWL, AAcresL, AFameL})
+        parts << figure->accessibleName();
+    return parts.join(QStringLiteral(". "));
+}
+
+QString TForm1::calcResult() const
+{
+    QStringList parts;
+    if (!DefPoints->text().isEmpty())
+        parts << DefPoints->accessibleName() + QStringLiteral(": ") + DefPoints->text();
+    if (calcMode == CalcMode::Tell) {
+        QStringList needs;
+        for (const Label *figure : {NumElite, NumOff, NumSol})
+            if (!figure->caption().isEmpty())
+                needs << figure->accessibleName();
+        if (!needs.isEmpty())
+            parts << needs.join(tr(", or "));
+    } else {
+        for (const Label *verdict : {AbilityTextYes, AbilityTextNo1})
+            if (verdict->isVisibleTo(Calc))
+                parts << (verdict->accessibleName().isEmpty() ? verdict->caption()
+                                                              : verdict->accessibleName());
+    }
+    return parts.join(QStringLiteral(". "));
+}
+
+} // namespace kitwork
