@@ -8,8 +8,12 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -103,6 +107,30 @@ QChar localeDecimalSeparator()
     return point.isEmpty() ? QChar(u'.') : point.front();
 }
 
+namespace {
+
+// Reads "-1.5e3" into the nearest extended-precision value; false for text
+// that is not such a number and for a value beyond the format's range.
+bool readPlainLongDouble(const std::string &plain, long double &value)
+{
+#ifdef _WIN32
+    // MinGW's C++ library reads long double through double, rounding twice;
+    // its C library's strtold reads all 64 bits. strtold reads the C
+    // library's decimal point, whatever that is here.
+    std::string local = plain;
+    std::replace(local.begin(), local.end(), '.', *std::localeconv()->decimal_point);
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtold(local.c_str(), &end);
+    return errno != ERANGE && end == local.c_str() + local.size();
+#else
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return ec == std::errc() && end == plain.data() + plain.size();
+#endif
+}
+
+} // namespace
+
 long double strToReal(QStringView text, QChar decimalSeparator)
 {
     ExtendedPrecision precision;
@@ -146,8 +174,7 @@ long double strToReal(QStringView text, QChar decimalSeparator)
         throw fail();
 
     long double value = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    if (!readPlainLongDouble(plain, value) || !std::isfinite(value))
         throw fail();
     return value;
 }
@@ -166,12 +193,17 @@ QString formatGeneral(long double value, QChar decimalSeparator)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0)
         return QStringLiteral("0");
-    // std::to_chars writes the "%.15Lg" form but always with a point,
-    // whatever the C library's global locale says: QApplication sets that
-    // locale from the environment, and the separator must come from the one
-    // place reading takes it from.
+    // std::to_chars writes the "%.15Lg" form, and the separator must come
+    // from the one place reading takes it from, whatever the C library's
+    // global locale says (QApplication sets that locale from the
+    // environment). Linux's C++ library always writes a point; MinGW's
+    // formats long double through the C library, with its locale's point,
+    // which is taken back to a point first.
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const char cPoint = *std::localeconv()->decimal_point;
+    if (cPoint != '.')
+        std::replace(buffer, written.ptr, cPoint, '.');
     QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     const qsizetype e = text.indexOf(u'e');
     if (e >= 0) {

@@ -150,14 +150,25 @@ TEST(LocaleNumbers, FollowTheUsersDecimalSeparator)
 // from the environment, so under a German desktop it is at a decimal comma.
 class CLocale {
 public:
-    explicit CLocale(const char *name)
-        : m_before(std::setlocale(LC_ALL, nullptr)), m_set(std::setlocale(LC_ALL, name))
-    {
-    }
+    explicit CLocale(const char *name) : m_before(std::setlocale(LC_ALL, nullptr)), m_set(set(name)) {}
     ~CLocale() { std::setlocale(LC_ALL, m_before.c_str()); }
     bool isSet() const { return m_set != nullptr; }
 
 private:
+    // Windows names its locales otherwise than Linux does.
+    static const char *set(const char *name)
+    {
+#ifdef _WIN32
+        if (std::string(name) == "de_DE.UTF-8") {
+            for (const char *windowsName : {"de-DE", "German_Germany.1252", "German"})
+                if (const char *set = std::setlocale(LC_ALL, windowsName))
+                    return set;
+            return nullptr;
+        }
+#endif
+        return std::setlocale(LC_ALL, name);
+    }
+
     std::string m_before;
     const char *m_set;
 };

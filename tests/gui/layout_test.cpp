@@ -60,6 +60,17 @@ QRect insideFrame(const QWidget *container, const QWidget *page)
 class Layout : public WindowTest {
 protected:
     // Every shown caption on the page in front, against everything shown.
+    void SetUp() override
+    {
+#ifdef Q_OS_WIN
+        GTEST_SKIP()
+            << "glyph extents depend on the text rasterizer: under Wine the Windows build draws with "
+               "FreeType, not with what Windows draws, so a pixel here says nothing about Windows; "
+               "the Windows screenshots are looked at instead";
+#endif
+        WindowTest::SetUp();
+    }
+
     void expectNothingCut(const char *state)
     {
         QWidget *page = form->PageControl1->currentWidget();
