@@ -6,6 +6,8 @@
 # beside the program or be part of every Windows 10 and 11. A DLL missing
 # here would only show up on a user's machine, as a program that won't start.
 
+cmake_policy(SET CMP0057 NEW)
+
 set(windows_dlls
     advapi32 authz bcrypt comctl32 comdlg32 crypt32 d2d1 d3d11 d3d12 d3d9 dwmapi dwrite dxgi gdi32
     imm32 kernel32 mpr msvcrt netapi32 ntdll ole32 oleaut32 rpcrt4 secur32 setupapi shcore shell32

@@ -55,6 +55,32 @@ if(WIN32)
         install(FILES ${path} DESTINATION .)
     endforeach()
 
+    # The licences under which the DLLs are passed on, and where their
+    # sources are: beside them, in both packages.
+    get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+    if(NOT EXISTS "${qt_prefix}/licenses/LGPL-3.0-only.txt")
+        message(FATAL_ERROR "Qt's licence texts are not in ${qt_prefix}/licenses: build Qt with scripts/windows_qt.sh")
+    endif()
+    foreach(package qt6-base-dev gcc-mingw-w64-x86-64-posix-runtime mingw-w64-common)
+        execute_process(COMMAND dpkg-query -W -f=\${Version} ${package}
+                        OUTPUT_VARIABLE version_${package} RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "Debian's ${package} is not installed; its version goes into the package's notice")
+        endif()
+    endforeach()
+    set(KITWORK_QT_VERSION ${Qt6_VERSION})
+    set(KITWORK_QT_SOURCE_VERSION ${version_qt6-base-dev})
+    set(KITWORK_GCC_MINGW_VERSION ${version_gcc-mingw-w64-x86-64-posix-runtime})
+    set(KITWORK_MINGW_VERSION ${version_mingw-w64-common})
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows-notice.txt.in ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt
+                   @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+    install(DIRECTORY ${qt_prefix}/licenses/ DESTINATION licenses/Qt PATTERN .complete EXCLUDE)
+    install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/MinGW RENAME gcc-runtime.txt)
+    install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses/MinGW RENAME GPL-3.txt)
+    install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/MinGW
+            RENAME mingw-w64-runtime.txt)
+
     set(CPACK_GENERATOR NSIS ZIP)
     set(CPACK_PACKAGE_FILE_NAME kitwork-${PROJECT_VERSION}-win64)
     # The installer's file name says what it is; the zip's is the folder's.
@@ -62,7 +88,6 @@ if(WIN32)
     # Every staged file set is checked against the DLLs its programs import.
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_dll_imports.cmake)
     set(CPACK_KITWORK_OBJDUMP ${CMAKE_OBJDUMP})
-    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
     # A fixed folder and registry key, so an upgrade replaces the earlier
     # version instead of installing beside it.
     set(CPACK_PACKAGE_INSTALL_DIRECTORY "Vestaran Kitwork")
@@ -79,9 +104,8 @@ if(WIN32)
     set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-    # A 64-bit installer for a 64-bit program: it sees the 64-bit Program
-    # Files folder and registry, and needs no 32-bit layer.
-    set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+    # makensis's configuration for this package: a 64-bit installer.
+    set(CPACK_KITWORK_NSIS_CONFIG_DIR ${PROJECT_SOURCE_DIR}/packaging/nsis)
     set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 else()
     include(GNUInstallDirs)

@@ -57,6 +57,8 @@ runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++
 pthread_dir=$(dirname "$(readlink -f "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
 new_prefix() {
     export WINEPREFIX="$1"
+    # A server left running on the old prefix would serve the new one wrong.
+    wineserver --kill 2>/dev/null || true
     rm -rf "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
     wineserver --wait
@@ -65,7 +67,7 @@ new_prefix() {
 step "tests under Wine"
 new_prefix "$cache/wine-tests"
 WINEPATH="Z:$qt/bin;Z:$runtime_dir;Z:$pthread_dir" \
-    ctest --test-dir "$build" --output-on-failure -j"$jobs"
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 wineserver --kill || true
 
 step "packages"

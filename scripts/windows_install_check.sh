@@ -10,7 +10,7 @@
 # display scaling) in the build folder.
 # Usage: windows_install_check.sh BUILD_DIR SETUP_EXE ZIP
 set -euo pipefail
-build=$1 setup=$2 zip=$3
+build=$(realpath "$1") setup=$(realpath "$2") zip=$(realpath "$3")
 cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEQT_QPA_PLATFORM
@@ -29,11 +29,12 @@ fail() {
 }
 
 # A display of its own; -displayfd picks a free number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
+wineserver --kill 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
 wineserver --wait

@@ -31,12 +31,33 @@ key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(x86_64-w64-mingw32-g++-p
     sha256sum | cut -c1-12)
 prefix="$cache/qt-$qt_version-mingw64-$key"
 
+# The licence texts that passing the Qt DLLs on requires: Qt's own and those
+# of the third-party code compiled into the modules built here.
+collect_licences() {
+    local licences="$prefix/licenses"
+    [ -f "$licences/.complete" ] && return
+    rm -rf "$licences"
+    mkdir -p "$licences/3rdparty"
+    cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$licences/"
+    local part
+    for part in double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 pcre2 rfc6234 sha1 sha3 \
+        blake2 tinycbor zlib; do
+        [ -d "$src/src/3rdparty/$part" ] || continue
+        mkdir -p "$licences/3rdparty/$part"
+        find "$src/src/3rdparty/$part" -maxdepth 2 -type f \( -iname '*licen[cs]e*' -o -iname 'copying*' \
+            -o -iname 'qt_attribution.json' -o -iname 'FTL.TXT' -o -iname 'GPLv2.TXT' \) \
+            -exec cp {} "$licences/3rdparty/$part/" \;
+    done
+    touch "$licences/.complete"
+}
+
+src="$cache/src/qt6-base-$qt_version"
 if [ -f "$prefix/.complete" ]; then
+    [ ! -d "$src" ] || collect_licences
     echo "$prefix"
     exit 0
 fi
 
-src="$cache/src/qt6-base-$qt_version"
 if [ ! -d "$src" ]; then
     mkdir -p "$cache/src"
     (
@@ -76,6 +97,7 @@ mkdir -p "$build"
     echo "Qt build failed; the whole log is $log" >&2
     exit 1
 }
+collect_licences
 touch "$prefix/.complete"
 rm -rf "$build"
 echo "$prefix"
