@@ -11,7 +11,6 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
 build="$root/build-win"
-cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
 
 step() { echo "== windows: $*"; }
 
@@ -46,28 +45,18 @@ cmake -G Ninja -S . -B "$build" \
     -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_STARTUP_PROBES=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
-# Wine: its own prefix, no prompts for Mono or Gecko, no debug chatter. Wine
-# hands a Windows program no QT_* variable, but strips WINE from WINEQT_*.
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine hands a Windows program no QT_* variable, but strips WINE from
+# WINEQT_*.
+source scripts/wine_env.sh
 export WINEQT_QPA_PLATFORM=offscreen
 # Offscreen, Qt for Windows finds fonts only in a folder it is given: the
 # same Liberation faces the Linux tests use.
 export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
-runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-pthread_dir=$(dirname "$(readlink -f "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-new_prefix() {
-    export WINEPREFIX="$1"
-    # A server left running on the old prefix would serve the new one wrong.
-    wineserver --kill 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
-    wineboot --init >/dev/null 2>&1
-    wineserver --wait
-}
 
 step "tests under Wine"
-new_prefix "$cache/wine-tests"
-WINEPATH="Z:$qt/bin;Z:$runtime_dir;Z:$pthread_dir" \
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
+wine_new_prefix "$kitwork_cache/wine-tests"
+wine_find_dlls "$qt"
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 wineserver --kill || true
 
 step "packages"

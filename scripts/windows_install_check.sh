@@ -11,15 +11,12 @@
 # Usage: windows_install_check.sh BUILD_DIR SETUP_EXE ZIP
 set -euo pipefail
 build=$(realpath "$1") setup=$(realpath "$2") zip=$(realpath "$3")
-cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEQT_QPA_PLATFORM
-export WINEPREFIX="$cache/wine-install"
+source "$(dirname "$0")/wine_env.sh"
+unset WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
     wineserver --kill 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,16 +25,9 @@ fail() {
     exit 1
 }
 
-# A display of its own; -displayfd picks a free number.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-wineserver --kill 2>/dev/null || true
-rm -rf "$WINEPREFIX"
-wineboot --init >/dev/null 2>&1
-wineserver --wait
+# Large enough for the window at 150 % where it opens.
+start_xvfb 1920x1080x24
+wine_new_prefix "$kitwork_cache/wine-install"
 
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vestaran Kitwork'
 program_files=$(winepath -u 'C:\Program Files' 2>/dev/null)

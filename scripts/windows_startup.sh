@@ -13,19 +13,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 starts=${1:-31}
 build=build-win/bench/startup
-cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
+source scripts/wine_env.sh
 qt=$(bash scripts/windows_qt.sh | tail -n 1)
-runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-pthread_dir=$(dirname "$(readlink -f "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX="$cache/wine-tests"
-export WINEPATH="Z:$qt/bin;Z:$runtime_dir;Z:$pthread_dir"
-[ -d "$WINEPREFIX" ] || { wineboot --init >/dev/null 2>&1; wineserver --wait; }
+wine_find_dlls "$qt"
+export WINEPREFIX="$kitwork_cache/wine-tests"
+[ -d "$WINEPREFIX" ] || wine_new_prefix "$WINEPREFIX"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
     wineserver --kill 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -57,7 +53,5 @@ measure() {
 
 WINEQT_QPA_PLATFORM=offscreen measure offscreen
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")" measure windows
+start_xvfb 1280x1024x24
+measure windows

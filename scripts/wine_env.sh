@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+# Sourced by the Windows scripts: Wine as they all run it, with no prompts
+# for Mono or Gecko and no debug chatter.
+
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+kitwork_cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
+
+# Lets programs run from the build tree find the Qt DLLs of the Qt prefix
+# given and the MinGW runtime, which a package carries beside the program.
+wine_find_dlls() {
+    local runtime pthread
+    runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+    pthread=$(dirname "$(readlink -f "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+    export WINEPATH="Z:$1/bin;Z:$runtime;Z:$pthread"
+}
+
+# A new, empty Wine prefix in the folder given.
+wine_new_prefix() {
+    export WINEPREFIX="$1"
+    # A server left running on the old prefix would serve the new one wrong.
+    wineserver --kill 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+}
+
+# A virtual display of its own (-displayfd picks a free number), of the size
+# given, for the rest of the script; stop_xvfb ends it.
+xvfb_pid=
+start_xvfb() {
+    local number
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$number")"
+    rm -f "$number"
+}
+stop_xvfb() {
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
