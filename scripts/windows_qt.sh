@@ -65,8 +65,12 @@ if [ ! -d "$src" ]; then
         # apt-get source needs a source entry for the suites the binaries came from.
         if ! apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null 2>&1; then
             echo "Adding Debian's source entries to fetch qt6-base's source" >&2
-            sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                >/etc/apt/sources.list.d/kitwork-deb-src.sources
+            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+                sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+                    >/etc/apt/sources.list.d/kitwork-deb-src.sources
+            else
+                sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/kitwork-deb-src.list
+            fi
             apt-get update -qq
             apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null
         fi
