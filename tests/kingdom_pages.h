@@ -23,6 +23,13 @@ struct ProvinceRow {
     QString fame;
 };
 
+// A small living kingdom, one of them a "*" race line.
+inline const std::vector<ProvinceRow> threeProvinces = {
+    {"Aldoria (M) ", "Orc", "100", "10,000gc", "10"},
+    {"Brightwater (F) ", "*Elf", "251", "20,000gc", "20"},
+    {"Dunmere (F)", "Human", "300", "90,500gc", "33"},
+};
+
 inline QStringList kingdomPageLines(const std::vector<ProvinceRow> &rows)
 {
     QStringList lines;

@@ -24,12 +24,6 @@
 namespace kitwork::test {
 namespace {
 
-const std::vector<ProvinceRow> threeProvinces = {
-    {"Aldoria (M) ", "Orc", "100", "10,000gc", "10"},
-    {"Brightwater (F) ", "*Elf", "251", "20,000gc", "20"},
-    {"Dunmere (F)", "Human", "300", "90,500gc", "33"},
-};
-
 QAccessibleInterface *accessible(QObject *control)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
@@ -51,15 +45,7 @@ void act(QObject *control, const QString &action)
     QTest::qWait(150);
 }
 
-class Accessibility : public WindowTest {
-protected:
-    void convertKingdom()
-    {
-        openPage(form->Kingdom);
-        pasteInto(form->KDCopy, kingdomPage(threeProvinces));
-        click(form->KDConvert);
-    }
-};
+using Accessibility = WindowTest;
 
 TEST_F(Accessibility, TheWindowIsAFrameNamedAfterTheProgram)
 {
@@ -69,7 +55,7 @@ TEST_F(Accessibility, TheWindowIsAFrameNamedAfterTheProgram)
 
 TEST_F(Accessibility, TheSpinnerIsASpinControlWhoseValueFollowsTheField)
 {
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     QAccessibleInterface *spinner = accessible(form->TPUpDown);
     ASSERT_EQ(spinner->role(), QAccessible::SpinBox);
     QAccessibleValueInterface *value = spinner->valueInterface();
@@ -101,7 +87,7 @@ TEST_F(Accessibility, TheSpinnerIsASpinControlWhoseValueFollowsTheField)
 // The bus check (tests/a11y) hears the value-change event each step sends.
 TEST_F(Accessibility, EveryStepOfTheSpinnerIsReported)
 {
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     click(form->TPCheck);
     std::vector<int> reported;
     QObject::connect(form->TPUpDown, &UpDown::valueChanged, [&](int v) { reported.push_back(v); });
@@ -179,7 +165,7 @@ TEST_F(Accessibility, ResultsAreReadWithWhatTheyCountAndToldWhenTheyAppear)
     EXPECT_TRUE(told->text(QAccessible::Name).endsWith(QStringLiteral("You are NOT able to get through")));
     EXPECT_TRUE(accessible(form->AbilityTextNo2)->state().invisible) << "NOT is read on its own";
 
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     EXPECT_EQ(nameOf(form->TNWL), QStringLiteral("Total Networth: 120500"));
     EXPECT_EQ(nameOf(form->AviansL), QStringLiteral("Avians: 0"));
     EXPECT_TRUE(told->text(QAccessible::Name).contains(QStringLiteral("Total Networth: 120500")));
@@ -197,7 +183,7 @@ TEST_F(Accessibility, RelationBoxesReadTheirOwnRelationAndTheChoice)
 
 TEST_F(Accessibility, AnAssistiveToggleRunsTheUsersHandler)
 {
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     act(form->TPCheck, QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(form->TPCheck->isChecked());
     for (QWidget *option : std::initializer_list<QWidget *>{form->RBNWperAcre, form->RBNW, form->RBAcres,
@@ -216,7 +202,7 @@ TEST_F(Accessibility, HiddenDisabledOrCoveredControlsRefuseAssistiveActions)
     act(form->Output, QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(form->KDForum->isVisible()) << "hidden Output ran";
 
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     act(form->MaxTP, QAccessibleActionInterface::pressAction());
     act(form->RBNW, QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(form->RBNW->isChecked()) << "a disabled option was chosen";

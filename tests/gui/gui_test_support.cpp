@@ -76,6 +76,13 @@ void WindowTest::openPage(QWidget *page) const
     ASSERT_EQ(form->PageControl1->currentWidget(), page);
 }
 
+void WindowTest::convertKingdomPage(const QString &page) const
+{
+    openPage(form->Kingdom);
+    pasteInto(form->KDCopy, page);
+    click(form->KDConvert);
+}
+
 void click(QAbstractButton *button)
 {
     ASSERT_NE(button, nullptr);

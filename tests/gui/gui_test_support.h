@@ -51,6 +51,8 @@ protected:
 
     // Brings a page to the front by clicking its tab.
     void openPage(QWidget *page) const;
+    // Pastes the page into the Kingdom page and clicks KDConvert.
+    void convertKingdomPage(const QString &page) const;
 
     std::unique_ptr<TForm1> form;
 };

@@ -20,21 +20,7 @@
 namespace kitwork::test {
 namespace {
 
-const std::vector<ProvinceRow> threeProvinces = {
-    {"Aldoria (M) ", "Orc", "100", "10,000gc", "10"},
-    {"Brightwater (F) ", "*Elf", "251", "20,000gc", "20"},
-    {"Dunmere (F)", "Human", "300", "90,500gc", "33"},
-};
-
-class Keyboard : public WindowTest {
-protected:
-    void convertKingdom()
-    {
-        openPage(form->Kingdom);
-        pasteInto(form->KDCopy, kingdomPage(threeProvinces));
-        click(form->KDConvert);
-    }
-};
+using Keyboard = WindowTest;
 
 TEST_F(Keyboard, CtrlPageDownAndUpTurnThePagesFromAnyControl)
 {
@@ -106,7 +92,7 @@ TEST_F(Keyboard, CtrlTEntersTheDefenceFigureForReadingWithoutSelectingIt)
 
 TEST_F(Keyboard, UpAndDownInTheNumberOfTopProvincesStepTheSpinnerWithinItsRange)
 {
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     click(form->TPCheck);
     ASSERT_EQ(form->NrTP->text(), QStringLiteral("3"));
     form->NrTP->setFocus();
@@ -126,7 +112,7 @@ TEST_F(Keyboard, UpAndDownInTheNumberOfTopProvincesStepTheSpinnerWithinItsRange)
 
 TEST_F(Keyboard, ThePasteFieldTakesNoFocusWhileTheReportCoversIt)
 {
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     form->KDCopy->setFocus();
     click(form->Output);
     ASSERT_TRUE(form->KDForum->isVisible());
@@ -154,7 +140,7 @@ TEST_F(Keyboard, ThePasteFieldTakesNoFocusWhileTheReportCoversIt)
 
 TEST_F(Keyboard, TheArrowKeysMoveACaretThroughTheForumReport)
 {
-    convertKingdom();
+    convertKingdomPage(kingdomPage(threeProvinces));
     form->TNWC->setChecked(true);
     click(form->Output);
     form->KDForum->setFocus();
