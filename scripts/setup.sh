@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
 # Installs what building and testing Vestaran Kitwork needs, from Debian's
-# packages, when it is missing. Safe to run again: it installs nothing twice.
+# packages, when it is missing, with any further packages named as arguments
+# (the Windows build's). Safe to run again: it installs nothing twice.
 # Prints one line per step it takes; the package manager's own output only
 # when a step fails.
 set -euo pipefail
@@ -56,7 +57,7 @@ install_missing() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-install_missing "${packages[@]}"
+install_missing "${packages[@]}" "$@"
 
 # libFuzzer and the sanitizers' runtime come in a package named after the
 # clang that Debian's "clang" stands for (libclang-rt-14-dev on Debian 12).

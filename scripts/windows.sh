@@ -15,23 +15,10 @@ build="$root/build-win"
 step() { echo "== windows: $*"; }
 
 step "tools"
-bash scripts/setup.sh
-packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
-    nsis wine wine64 googletest xvfb xauth x11-utils imagemagick unzip time fonts-liberation dpkg-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    log=$(mktemp)
-    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"; } >"$log" 2>&1; then
-        cat "$log" >&2
-        exit 1
-    fi
-    rm -f "$log"
-fi
+# What the cross-build, its packages and Wine need, beside what the Linux
+# build needs.
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    ninja-build nsis wine wine64 googletest x11-utils imagemagick unzip time
 
 step "Qt for Windows"
 qt=$(bash scripts/windows_qt.sh | tail -n 1)
