@@ -11,7 +11,9 @@ source "$here/scripts/steps.sh"
 cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
 jobs=$(nproc)
 
-package_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# One line per installed architecture (an arm64 cross-build adds one); they
+# are the same version.
+package_version=$(dpkg-query -W -f='${Version}\n' qt6-base-dev | head -n 1)
 qt_version=$(sed 's/[+-].*//' <<<"$package_version")
 # Everything left out is what the program never uses; what stays is what it
 # and its checks rely on: Gui, Widgets, Test, accessibility (UI Automation),
