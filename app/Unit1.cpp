@@ -7,6 +7,7 @@
 #include "app/form_support.h"
 #include "app/handler_guard.h"
 #include "app/title_art.h"
+#include "calc/calc_start.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -57,8 +58,9 @@ TForm1::TForm1(QWidget *parent)
     PageControl1->addTab(SoMSheet, QStringLiteral("SoM"));
     PageControl1->setCurrentWidget(FirstPage);
 
-    OppList->setItemIndex(0);
-    YouList->setItemIndex(0);
+    // The unit captions the form starts with are this race's.
+    OppList->setItemIndex(calcPageStart.race);
+    YouList->setItemIndex(calcPageStart.race);
 
     announcer = new Announcer(this);
     nameKingdomControls();

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <array>
+
 namespace kitwork {
 
 // The one window of the program. It owns every control (each control's
@@ -154,5 +156,24 @@ private:
     QString kingdomResult() const;
     QString calcResult() const;
 };
+
+// The Kingdom page's count of each race, in race order: the caption's and
+// the figure's control. The form, the names for assistive tools and the
+// page's handler all walk this one list.
+struct RaceCountControls {
+    const char *captionName;
+    const char *figureName;
+    Label *TForm1::*caption;
+    Label *TForm1::*figure;
+};
+inline constexpr std::array<RaceCountControls, NumberOfRaces> raceCountControls{{
+    {"Label6", "AviansL", &TForm1::Label6, &TForm1::AviansL},
+    {"Label7", "DwarfsL", &TForm1::Label7, &TForm1::DwarfsL},
+    {"Label8", "ElfsL", &TForm1::Label8, &TForm1::ElfsL},
+    {"Label9", "FaerysL", &TForm1::Label9, &TForm1::FaerysL},
+    {"Label10", "HalflingsL", &TForm1::Label10, &TForm1::HalflingsL},
+    {"Label11", "HumansL", &TForm1::Label11, &TForm1::HumansL},
+    {"Label12", "OrcsL", &TForm1::Label12, &TForm1::OrcsL},
+}};
 
 } // namespace kitwork

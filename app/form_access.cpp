@@ -115,19 +115,11 @@ void TForm1::nameKingdomControls()
     ProvCombo->setAccessibleName(tr("Show province"));
     ProvCombo->lineEdit()->setAccessibleName(tr("Show province"));
 
-    for (auto [figure, caption] : {std::pair{RaceL, Label1},
-                                   {AcresL, Label2},
-                                   {NWL, Label3},
-                                   {FameL, Label4},
-                                   {NWperAcreL, Label5},
-                                   {AviansL, Label6},
-                                   {DwarfsL, Label7},
-                                   {ElfsL, Label8},
-                                   {FaerysL, Label9},
-                                   {HalflingsL, Label10},
-                                   {HumansL, Label11},
-                                   {OrcsL, Label12}})
+    for (auto [figure, caption] :
+         {std::pair{RaceL, Label1}, {AcresL, Label2}, {NWL, Label3}, {FameL, Label4}, {NWperAcreL, Label5}})
         nameFigure(figure, withoutColon(caption->caption()));
+    for (const RaceCountControls &row : raceCountControls)
+        nameFigure(this->*row.figure, withoutColon((this->*row.caption)->caption()));
     const QString total = tr("Total %1"), average = tr("Average %1");
     // The totals and the averages share their captions; their names differ.
     const auto reportRow = [](Label *caption, Label *figure, QCheckBox *check, const QString &group) {

@@ -5,7 +5,9 @@
 
 #include "app/Unit1.h"
 #include "app/form_support.h"
+#include "calc/calc_start.h"
 #include "calc/race.h"
+#include "calc/unit_table.h"
 
 #include <QFrame>
 
@@ -16,6 +18,7 @@ using namespace form;
 namespace {
 
 const QStringList raceItems = raceListItems();
+const UnitRow &startUnits = unitRow(calcPageStart.race);
 const QStringList relationItems{QStringLiteral("No relation"), QStringLiteral("Peace"),
                                 QStringLiteral("Unfriendly"), QStringLiteral("At war")};
 
@@ -34,7 +37,7 @@ Label *boldRight(QWidget *parent, const char *name, const QString &caption, int 
 QLineEdit *countField(QWidget *parent, const char *name, const QRect &geometry, int limit,
                       const QString &accessibleName)
 {
-    QLineEdit *e = edit(parent, name, QStringLiteral("0"), geometry, accessibleName);
+    QLineEdit *e = edit(parent, name, QString::fromLatin1(calcPageStart.count), geometry, accessibleName);
     limitTyping(e, limit);
     return e;
 }
@@ -60,11 +63,11 @@ void TForm1::createCalcPage()
     setHint(OppSolLabel, QStringLiteral("Common soldiers"));
     OppSol = countField(p, "OppSol", QRect(258, 32, 57, 21), 5, tr("Opponent's soldiers"));
     setHint(OppSol, QStringLiteral("Number of soldier your opponent have"));
-    OppDefLabel = boldRight(p, "OppDefLabel", QStringLiteral("Griffins:"), 254, 60);
+    OppDefLabel = boldRight(p, "OppDefLabel", QString::fromLatin1(startUnits.oppDefCaption), 254, 60);
     setHint(OppDefLabel, QStringLiteral("Defensive units"));
     OppDef = countField(p, "OppDef", QRect(258, 60, 57, 21), 5, tr("Opponent's defensive units"));
     setHint(OppDef, QStringLiteral("Number of defence units your opponent have"));
-    OppEliteLabel = boldRight(p, "OppEliteLabel", QStringLiteral("Drakes:"), 254, 88);
+    OppEliteLabel = boldRight(p, "OppEliteLabel", QString::fromLatin1(startUnits.oppEliteCaption), 254, 88);
     setHint(OppEliteLabel, QStringLiteral("Elite units"));
     OppElite = countField(p, "OppElite", QRect(258, 88, 57, 21), 5, tr("Opponent's elite units"));
     setHint(OppElite, QStringLiteral("Number of elite units your opponent have"));
@@ -86,7 +89,8 @@ void TForm1::createCalcPage()
 
     createResultRows();
 
-    SwitchButton = button(p, "SwitchButton", QStringLiteral("Check mode"), QRect(416, 248, 97, 25));
+    SwitchButton =
+        button(p, "SwitchButton", QString::fromLatin1(toCheckModeCaption), QRect(416, 248, 97, 25));
     CalcButton = button(p, "CalcButton", QStringLiteral("Calculate"), QRect(416, 280, 97, 25));
     setHint(CalcButton, QStringLiteral("Calculate"));
     ResetButton = button(p, "ResetButton", QStringLiteral("Reset all"), QRect(416, 312, 97, 25));
@@ -108,8 +112,8 @@ void TForm1::createModifiers()
     const auto row = [](int index) { return 6 + index * 24; };
 
     Guardstations = boldRight(panel, "Guardstations", QStringLiteral("Guardstations:"), labelRight, row(0));
-    GuardText =
-        edit(p, "GuardText", QStringLiteral("10"), QRect(fieldLeft, row(0), 29, 21), tr("Guardstations"));
+    const QString percent = QString::fromLatin1(calcPageStart.percent);
+    GuardText = edit(p, "GuardText", percent, QRect(fieldLeft, row(0), 29, 21), tr("Guardstations"));
     limitTyping(GuardText, 3);
     // A pixel left of the drawn place keeps our "%" off the panel's border.
     Percent = bold(label(panel, "Percent", QStringLiteral("%"), QPoint(185, row(0))));
@@ -118,8 +122,7 @@ void TForm1::createModifiers()
         setHint(w, QStringLiteral("+ procentage * 3 in defence"));
 
     Strongholds = boldRight(panel, "Strongholds", QStringLiteral("Strongholds:"), labelRight, row(1));
-    StrongHoldText =
-        edit(panel, "StrongHoldText", QStringLiteral("10"), QRect(154, row(1), 29, 21), tr("Strongholds"));
+    StrongHoldText = edit(panel, "StrongHoldText", percent, QRect(154, row(1), 29, 21), tr("Strongholds"));
     limitTyping(StrongHoldText, 3);
     Percent2 = bold(label(panel, "Percent2", QStringLiteral("%"), QPoint(185, row(1))));
     for (QWidget *w : {static_cast<QWidget *>(Strongholds), static_cast<QWidget *>(StrongHoldText),
@@ -132,34 +135,37 @@ void TForm1::createModifiers()
     };
     Protection = boldRight(panel, "Protection", QStringLiteral("Protection spell:"), labelRight, row(2));
     ProtectCheck = flag(p, "ProtectCheck", fieldLeft, row(2), QStringLiteral("Protection spell"));
-    ProtectCheck->setChecked(true);
+    ProtectCheck->setChecked(calcPageStart.switches.protect);
     setHint(Protection, QStringLiteral("+ 10% defence"));
     setHint(ProtectCheck, QStringLiteral("+ 10% defence"));
 
     RandomLabel = boldRight(panel, "RandomLabel", QStringLiteral("Random:"), labelRight, row(3));
     Random = flag(panel, "Random", 154, row(3), QStringLiteral("Random"));
-    Random->setChecked(true);
+    Random->setChecked(calcPageStart.switches.random);
     setHint(RandomLabel, QStringLiteral("+ 10% defence"));
     setHint(Random, QStringLiteral("+ 10% defence"));
 
     RazeLabel = boldRight(panel, "RazeLabel", QStringLiteral("Raze attack:"), labelRight, row(4));
     RazeCheck = flag(panel, "RazeCheck", 154, row(4), QStringLiteral("Raze attack"));
+    RazeCheck->setChecked(calcPageStart.switches.raze);
 
     OppRegentText = boldRight(panel, "OppRegentText", QStringLiteral("Opponent Regent:"), labelRight, row(5));
     OppReg = flag(panel, "OppReg", 154, row(5), QStringLiteral("Opponent Regent"));
+    OppReg->setChecked(calcPageStart.switches.oppRegent);
     setHint(OppRegentText, QStringLiteral("+ 10% Defence"));
     setHint(OppReg, QStringLiteral("+ 10% defence"));
 
     YouRegentText = boldRight(panel, "YouRegentText", QStringLiteral("You Regent:"), labelRight, row(6));
     YouReg = flag(panel, "YouReg", 154, row(6), QStringLiteral("You Regent"));
+    YouReg->setChecked(calcPageStart.switches.youRegent);
     setHint(YouRegentText, QStringLiteral("+ 10% offence"));
     setHint(YouReg, QStringLiteral("+ 10% offence"));
 
-    OppRelation = named(new ComboBox(QStringLiteral("Choose thier relation to you"), relationItems, p),
+    OppRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.oppRelationPrompt), relationItems, p),
                         "OppRelation", tr("Opponents relation to you"));
     OppRelation->setGeometry(328, 174, 185, 21);
     setHint(OppRelation, QStringLiteral("Your opponents relation to you"));
-    YouRelation = named(new ComboBox(QStringLiteral("Choose your relation to them"), relationItems, p),
+    YouRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.youRelationPrompt), relationItems, p),
                         "YouRelation", tr("Your relation to them"));
     YouRelation->setGeometry(328, 199, 185, 21);
     setHint(YouRelation, QStringLiteral("Your relation to your opponent"));
@@ -188,10 +194,10 @@ void TForm1::createResultRows()
         field->hide();
         unitLabel = bold(label(p, unitName, unit, QPoint(304, top)));
     };
-    resultRow(224, "Need1", "Have1", "NumElite", "YouElite", "Elitename", QStringLiteral("Drakes"), Need1,
-              Have1, NumElite, YouElite, Elitename);
-    resultRow(272, "Need2", "Have2", "NumOff", "YouOff", "Offname", QStringLiteral("Harpies"), Need2, Have2,
-              NumOff, YouOff, Offname);
+    resultRow(224, "Need1", "Have1", "NumElite", "YouElite", "Elitename",
+              QString::fromLatin1(startUnits.eliteName), Need1, Have1, NumElite, YouElite, Elitename);
+    resultRow(272, "Need2", "Have2", "NumOff", "YouOff", "Offname", QString::fromLatin1(startUnits.offName),
+              Need2, Have2, NumOff, YouOff, Offname);
     resultRow(312, "Need3", "Have3", "NumSol", "YouSol", "Solname", QStringLiteral("Soldiers"), Need3, Have3,
               NumSol, YouSol, Solname);
     setHint(NumElite, QStringLiteral("Number of elite units needed to attack"));

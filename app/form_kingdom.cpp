@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "app/form_support.h"
 #include "kingdom/kingdom_report.h"
+#include "kingdom/kingdom_start.h"
 
 #include <QGroupBox>
 
@@ -62,7 +63,8 @@ void TForm1::createKingdomPage()
           static_cast<QWidget *>(NrTP), static_cast<QWidget *>(TPUpDown), static_cast<QWidget *>(MaxTP)})
         w->setEnabled(false);
 
-    ProvCombo = named(new ComboBox(QStringLiteral("Provinces"), {}, p), "ProvCombo", tr("Provinces"));
+    ProvCombo =
+        named(new ComboBox(QString::fromLatin1(provincesPrompt), {}, p), "ProvCombo", tr("Provinces"));
     ProvCombo->setGeometry(335, 216, 186, 21);
     ProvCombo->hide();
 
@@ -104,13 +106,11 @@ void TForm1::createTotalKingdomBox()
         value = rightLabel(box, valueName, QString(), 100, top);
         value->setAccessibleDescription(caption);
     };
-    raceRow(0, "Label6", QStringLiteral("Avians:"), "AviansL", Label6, AviansL);
-    raceRow(1, "Label7", QStringLiteral("Dwarfs:"), "DwarfsL", Label7, DwarfsL);
-    raceRow(2, "Label8", QStringLiteral("Elfs:"), "ElfsL", Label8, ElfsL);
-    raceRow(3, "Label9", QStringLiteral("Faerys:"), "FaerysL", Label9, FaerysL);
-    raceRow(4, "Label10", QStringLiteral("Halflings:"), "HalflingsL", Label10, HalflingsL);
-    raceRow(5, "Label11", QStringLiteral("Humans:"), "HumansL", Label11, HumansL);
-    raceRow(6, "Label12", QStringLiteral("Orcs:"), "OrcsL", Label12, OrcsL);
+    for (int race = 0; race < NumberOfRaces; ++race) {
+        const RaceCountControls &row = raceCountControls[std::size_t(race)];
+        raceRow(race, row.captionName, QString::fromLatin1(raceCountCaptions[std::size_t(race)]),
+                row.figureName, this->*row.caption, this->*row.figure);
+    }
 
     QFont heading = sans13();
     heading.setBold(true);

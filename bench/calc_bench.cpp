@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
 #include "app/Unit1.h"
-#include "calc/calculation.h"
+#include "calc/calculator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,17 +14,21 @@ using namespace kitwork;
 
 namespace {
 
-DefenceInput typicalPage()
+CalculatorInput typicalPage(CalcMode mode, int youRace)
 {
-    DefenceInput in;
-    in.oppRace = Orc;
-    in.soldiers = QStringLiteral("1000");
-    in.defensive = QStringLiteral("500");
-    in.elite = QStringLiteral("200");
-    in.guardPercent = QStringLiteral("10");
-    in.strongholdPercent = QStringLiteral("10");
-    in.switches.oppRelation = Unfriendly;
-    in.switches.youRegent = true;
+    CalculatorInput in;
+    in.mode = mode;
+    in.youRace = youRace;
+    DefenceInput &defence = in.defence;
+    defence.oppRace = Orc;
+    defence.soldiers = QStringLiteral("1000");
+    defence.defensive = QStringLiteral("500");
+    defence.elite = QStringLiteral("200");
+    defence.guardPercent = QStringLiteral("10");
+    defence.strongholdPercent = QStringLiteral("10");
+    defence.switches.oppRelation = Unfriendly;
+    defence.switches.youRegent = true;
+    in.army = {QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("2000")};
     return in;
 }
 
@@ -32,10 +36,11 @@ DefenceInput typicalPage()
 // the units needed.
 void BM_CoreTell(benchmark::State &state)
 {
-    const DefenceInput in = typicalPage();
+    const CalculatorInput in = typicalPage(CalcMode::Tell, Elf);
+    Calculation found;
     for (auto _ : state) {
-        const std::optional<qint32> defence = calculateDefence(in, u'.');
-        benchmark::DoNotOptimize(tellFigures(*defence, Elf));
+        calculate(in, found);
+        benchmark::DoNotOptimize(found);
     }
 }
 BENCHMARK(BM_CoreTell);
@@ -43,11 +48,11 @@ BENCHMARK(BM_CoreTell);
 // One Check-mode run of the core: the defence, then the player's army.
 void BM_CoreCheck(benchmark::State &state)
 {
-    const DefenceInput in = typicalPage();
-    const OwnArmy army{QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("2000")};
+    const CalculatorInput in = typicalPage(CalcMode::Check, Human);
+    Calculation found;
     for (auto _ : state) {
-        const std::optional<qint32> defence = calculateDefence(in, u'.');
-        benchmark::DoNotOptimize(ableToGetThrough(*ownPoints(army, Human), *defence));
+        calculate(in, found);
+        benchmark::DoNotOptimize(found);
     }
 }
 BENCHMARK(BM_CoreCheck);

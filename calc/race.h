@@ -16,24 +16,28 @@ namespace kitwork {
 // uses, so a list index is a race number.
 enum Race : int { Avian = 0, Dwarf, Elf, Faery, Halfling, Human, Orc };
 
-inline constexpr int RaceCount = 7;
+inline constexpr int NumberOfRaces = 7;
 
 inline constexpr bool isRace(int value)
 {
-    return value >= 0 && value < RaceCount;
+    return value >= 0 && value < NumberOfRaces;
 }
 
 // The races' names, as the kingdom page shows them. Every other part of the
 // program (the kingdom, CB and SoM readers, the calculator) speaks of races
 // by these numbers and takes their names and units from here.
-inline constexpr std::array<const char *, RaceCount> raceNames{"Avian",    "Dwarf", "Elf", "Faery",
-                                                               "Halfling", "Human", "Orc"};
+inline constexpr std::array<const char *, NumberOfRaces> raceNames{"Avian",    "Dwarf", "Elf", "Faery",
+                                                                   "Halfling", "Human", "Orc"};
 
 // The calculator's race lists have always read "Feary" for the fourth race,
 // and players pick it by that name there, while the province view spells it
 // "Faery": the two spellings are both kept on purpose.
-inline constexpr std::array<const char *, RaceCount> raceListNames{"Avian",    "Dwarf", "Elf", "Feary",
-                                                                   "Halfling", "Human", "Orc"};
+inline constexpr std::array<const char *, NumberOfRaces> raceListNames{"Avian",    "Dwarf", "Elf", "Feary",
+                                                                       "Halfling", "Human", "Orc"};
+
+// The captions of the Kingdom page's count of each race, in race order.
+inline constexpr std::array<const char *, NumberOfRaces> raceCountCaptions{
+    "Avians:", "Dwarfs:", "Elfs:", "Faerys:", "Halflings:", "Humans:", "Orcs:"};
 
 // The name of a race number; empty for a number that is no race.
 QString raceName(int race);

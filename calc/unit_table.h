@@ -32,7 +32,7 @@ struct UnitRow {
 // in offence, the Faery elite 8 in defence but only 1 in offence. The CB
 // converter counts with a table of its own (cbFactors), whose Faery and
 // Halfling rows are these two swapped; that difference is deliberate too.
-inline constexpr std::array<UnitRow, RaceCount> UnitTable{{
+inline constexpr std::array<UnitRow, NumberOfRaces> UnitTable{{
     {"Griffins:", "Drakes:", "Harpies", "Drakes", 1, 3, 3, 1, 3, 6},
     {"Archers:", "Berserkers:", "Axemen", "Berserkers", 1, 3, 6, 1, 3, 6},
     {"Archers:", "Elf Lords:", "Heroes", "Elf Lords", 1, 3, 6, 1, 4, 3},

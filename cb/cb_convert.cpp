@@ -72,7 +72,7 @@ CBFactors cbFactors(Race race)
     // and Halfling rows are swapped against UnitTable's, on purpose. Each
     // page keeps the figures its users know from it, so neither table is to
     // be "corrected" from the other.
-    static constexpr std::array<CBFactors, RaceCount> table{{
+    static constexpr std::array<CBFactors, NumberOfRaces> table{{
         {3, 3, 3, 6}, // Avian
         {3, 6, 3, 6}, // Dwarf
         {3, 6, 4, 3}, // Elf
@@ -121,6 +121,12 @@ void convertCBReport(TextLines &memo, CBSummary &summary, CBForumWork &work)
 
     for (int i = 0; i < tailDeletions; ++i)
         memo.remove(firstTailLine);
+}
+
+void placeInWorkArea(const CBForumWork &work, TextLines &area)
+{
+    for (int n = 0; n < work.lines.size(); ++n)
+        area.replace(n, work.lines[n]);
 }
 
 void writeForumText(const TextLines &work, TextLines &memo)

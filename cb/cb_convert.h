@@ -72,6 +72,10 @@ struct CBForumWork {
 // was written before stays, and the memo is untouched.
 void convertCBReport(TextLines &memo, CBSummary &summary, CBForumWork &work);
 
+// Writes the lines a conversion found into the page's work area, from its
+// first line on, also when the conversion stopped short.
+void placeInWorkArea(const CBForumWork &work, TextLines &area);
+
 // Moves the work area's lines 0 to 17 into the memo, line 0 shortened to the
 // heading that follows the report's 16-character lead-in. The page runs it
 // as a step of its own (Button4Click), after convertCBReport.

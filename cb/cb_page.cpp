@@ -5,8 +5,8 @@
 // its army goes over to the calculator.
 
 #include "app/Unit1.h"
-#include "app/page_results.h"
 #include "cb/cb_convert.h"
+#include "platform/run_then_show.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,15 +21,12 @@ namespace {
 // ends up holding the offence total.
 void showWork(TForm1 &form, const CBForumWork &work)
 {
-    TextLines &area = form.Fin->lines();
     const int totalsLine = CBForumLines - 2;
-    for (int n = 0; n < work.lines.size(); ++n) {
-        if (n == totalsLine)
-            form.Edit1->setText(work.defenceTotal);
-        if (n == totalsLine + 1)
-            form.Edit1->setText(work.offenceTotal);
-        area.replace(n, work.lines[n]);
-    }
+    if (work.lines.size() > totalsLine)
+        form.Edit1->setText(work.defenceTotal);
+    if (work.lines.size() > totalsLine + 1)
+        form.Edit1->setText(work.offenceTotal);
+    placeInWorkArea(work, form.Fin->lines());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     // The first byte is the race the list shows before the import.
-    const Race selected = Race(data[0] % RaceCount);
+    const Race selected = Race(data[0] % NumberOfRaces);
     const StringLines report(
         QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
     MilitaryReport found;

@@ -9,7 +9,7 @@
 // so that invalid indexes show up too), then UTF-8 fields separated by line
 // feeds: soldiers, defensive, elite, guard stations, strongholds, own elite,
 // own offensive, own soldiers.
-#include "calc/calculation.h"
+#include "calc/calculator.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 
@@ -68,28 +68,28 @@ Switches switchesFrom(std::uint8_t bits, std::uint8_t relations)
     return s;
 }
 
+// The page's one core call, in both modes.
 void calculate(const std::uint8_t *header, const QStringList &fields)
 {
     const auto field = [&](int i) { return i < fields.size() ? fields[i] : QString(); };
-    DefenceInput in;
-    in.oppRace = header[1] & 0x07;
-    in.soldiers = countOrZero(field(0));
-    in.defensive = countOrZero(field(1));
-    in.elite = countOrZero(field(2));
-    in.guardPercent = field(3);
-    in.strongholdPercent = field(4);
-    in.switches = switchesFrom(header[0], header[2]);
-    const int youRace = header[1] >> 4 & 0x07;
-    const QChar separator = header[0] & 0x80 ? u',' : u'.';
-    try {
-        const std::optional<qint32> defence = calculateDefence(in, separator);
-        if (defence)
-            tellFigures(*defence, youRace);
-    } catch (const KitError &) {
-    }
-    try {
-        ownPoints(OwnArmy{field(5), field(6), field(7)}, youRace);
-    } catch (const KitError &) {
+    CalculatorInput in;
+    in.defence.oppRace = header[1] & 0x07;
+    in.defence.soldiers = countOrZero(field(0));
+    in.defence.defensive = countOrZero(field(1));
+    in.defence.elite = countOrZero(field(2));
+    in.defence.guardPercent = field(3);
+    in.defence.strongholdPercent = field(4);
+    in.defence.switches = switchesFrom(header[0], header[2]);
+    in.decimalSeparator = header[0] & 0x80 ? u',' : u'.';
+    in.youRace = header[1] >> 4 & 0x07;
+    in.army = {field(5), field(6), field(7)};
+    for (const CalcMode mode : {CalcMode::Tell, CalcMode::Check}) {
+        in.mode = mode;
+        Calculation found;
+        try {
+            kitwork::calculate(in, found);
+        } catch (const KitError &) {
+        }
     }
 }
 

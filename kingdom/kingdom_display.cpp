@@ -26,7 +26,7 @@ QString truncatedText(long double value)
 KingdomCaptions kingdomCaptions(const KingdomTable &table)
 {
     KingdomCaptions c;
-    for (int race = 0; race < RaceCount; ++race)
+    for (int race = 0; race < NumberOfRaces; ++race)
         c.raceCounts[race] = QString::number(table.RaceCount[race]);
     const long double living = livingProvinces(table);
     c.totalNW = formatGeneral(table.ProvNW[0]);

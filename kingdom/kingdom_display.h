@@ -20,7 +20,7 @@ namespace kitwork {
 QString truncatedText(long double value);
 
 struct KingdomCaptions {
-    std::array<QString, RaceCount> raceCounts; // in race order
+    std::array<QString, NumberOfRaces> raceCounts; // in race order
     QString totalNW;
     QString totalAcres;
     QString nwPerAcre;

@@ -4,11 +4,12 @@
 // The handlers of the Kingdom page: they move data between its controls and
 // the kingdom core, in the order the page has always shown its results.
 #include "app/Unit1.h"
-#include "app/page_results.h"
 #include "calc/race.h"
 #include "kingdom/kingdom_display.h"
 #include "kingdom/kingdom_parser.h"
 #include "kingdom/kingdom_report.h"
+#include "kingdom/kingdom_start.h"
+#include "platform/run_then_show.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ namespace {
 void showNoProvinceChosen(ComboBox *combo)
 {
     combo->setItemIndex(-1);
-    combo->setText(QStringLiteral("Provinces"));
+    combo->setText(QString::fromLatin1(provincesPrompt));
 }
 
 void listProvinces(TForm1 &form)
@@ -43,10 +44,9 @@ void showKingdomFigures(TForm1 &form)
     form.TotalKingdom->show();
     form.ProvBox->hide();
     const KingdomCaptions captions = kingdomCaptions(form.kingdomTable);
-    Label *const raceLabels[RaceCount] = {form.AviansL,    form.DwarfsL, form.ElfsL, form.FaerysL,
-                                          form.HalflingsL, form.HumansL, form.OrcsL};
-    for (int race = 0; race < RaceCount; ++race)
-        raceLabels[race]->setCaption(captions.raceCounts[race]);
+    for (int race = 0; race < NumberOfRaces; ++race)
+        (form.*raceCountControls[std::size_t(race)].figure)
+            ->setCaption(captions.raceCounts[std::size_t(race)]);
     form.TNWL->setCaption(captions.totalNW);
     form.TAcresL->setCaption(captions.totalAcres);
     form.ANWperAcreL->setCaption(captions.nwPerAcre);

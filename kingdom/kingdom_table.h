@@ -23,7 +23,7 @@ struct KingdomTable {
 
     PerSlot<QString> ProvName{};
     PerSlot<qint32> ProvRace{};
-    std::array<qint32, kitwork::RaceCount> RaceCount{};
+    std::array<qint32, NumberOfRaces> RaceCount{};
     PerSlot<float> ProvAcres{};
     PerSlot<float> ProvNW{};
     PerSlot<qint32> ProvFame{};

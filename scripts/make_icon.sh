@@ -5,14 +5,17 @@
 # The result is committed so that the Windows build needs no host tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for tool in rsvg-convert:librsvg2-bin icotool:icoutils; do
-    command -v "${tool%%:*}" >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${tool##*:}" >/dev/null
-done
+source scripts/steps.sh
+install_missing librsvg2-bin icoutils
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sizes=(16 24 32 48 64)
 for size in "${sizes[@]}" 256; do
     rsvg-convert -w "$size" -h "$size" app/kitwork.svg -o "$work/$size.png"
 done
+small=()
+for size in "${sizes[@]}"; do
+    small+=("$work/$size.png")
+done
 # The large size is stored as PNG, the small ones as bitmaps, as Windows expects.
-icotool -c -o app/kitwork.ico -r "$work/256.png" $(printf "$work/%s.png " "${sizes[@]}")
+icotool -c -o app/kitwork.ico -r "$work/256.png" "${small[@]}"

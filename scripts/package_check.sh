@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
-# Builds the Debian package from build/ and checks it: the program, its
+# Builds the Debian package from a build folder and checks it: the program, its
 # desktop entry, icon, software-centre entry, manual page, copyright and
 # changelog are in it, Debian's package checker, the AppStream validator and
 # the desktop-entry validator find nothing to report, it declares what it
 # needs, and the program in it starts and keeps running until it is stopped.
+#   bash scripts/package_check.sh [BUILD_DIR]   (default: the checkout's build/)
 set -euo pipefail
-cd "$(dirname "$0")/../build"
+build=${1:-$(dirname "$0")/../build}
+[ -f "$build/CPackConfig.cmake" ] || { echo "no configured build in $build: build it first" >&2; exit 1; }
+cd "$build"
 rm -f kitwork_*.deb
 cpack >/dev/null
 deb=$(ls kitwork_*.deb)

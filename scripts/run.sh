@@ -6,7 +6,7 @@
 # the other does not rebuild everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --build-only
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=OFF -DKITWORK_BENCH=OFF >/dev/null
 cmake --build build-run -j"$(nproc)" --target kitwork
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -6,11 +6,22 @@
 # (the Windows build's). Safe to run again: it installs nothing twice.
 # Prints one line per step it takes; the package manager's own output only
 # when a step fails.
+#   bash scripts/setup.sh [PACKAGE...]
+#   bash scripts/setup.sh --build-only   # only what building and running need
 set -euo pipefail
+source "$(dirname "$0")/steps.sh"
 
-packages=(
+build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+)
+if [ "${1:-}" = --build-only ]; then
+    install_missing "${build_packages[@]}"
+    exit 0
+fi
+
+# What the tests, the checks and the packages need beside.
+packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth fonts-liberation dpkg-dev file
@@ -21,43 +32,7 @@ packages=(
 # The window test under a decimal comma runs in this locale.
 test_locale=de_DE.UTF-8
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-
-# Runs one step quietly; on failure shows what it printed and stops.
-step() {
-    local what=$1
-    shift
-    echo "$what"
-    if ! "$@" >"$log" 2>&1; then
-        cat "$log" >&2
-        echo "failed: $what" >&2
-        exit 1
-    fi
-}
-
-missing_of() {
-    local p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
-    done
-}
-
-install_missing() {
-    local missing
-    mapfile -t missing < <(missing_of "$@")
-    ((${#missing[@]})) || return 0
-    if [ -z "${updated:-}" ]; then
-        step "Updating the package lists" "${sudo_cmd[@]}" apt-get update
-        updated=1
-    fi
-    step "Installing: ${missing[*]}" "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
-install_missing "${packages[@]}" "$@"
+install_missing "${build_packages[@]}" "${packages[@]}" "$@"
 
 # libFuzzer and the sanitizers' runtime come in a package named after the
 # clang that Debian's "clang" stands for (libclang-rt-14-dev on Debian 12).

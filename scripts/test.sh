@@ -27,7 +27,7 @@ echo "== accessibility, through the AT-SPI bus"
 bash scripts/a11y_check.sh build
 
 echo "== Debian package"
-bash scripts/package_check.sh
+bash scripts/package_check.sh build
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh "${KITWORK_FUZZ_SECONDS:-15}"

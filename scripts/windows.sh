@@ -35,6 +35,7 @@ cmake --build "$build" -j"$jobs"
 # Wine hands a Windows program no QT_* variable, but strips WINE from
 # WINEQT_*.
 source scripts/wine_env.sh
+trap wine_cleanup EXIT
 export WINEQT_QPA_PLATFORM=offscreen
 # Offscreen, Qt for Windows finds fonts only in a folder it is given: the
 # same Liberation faces the Linux tests use.

@@ -9,17 +9,16 @@
 # removes it all. Leaves screenshots of the window (at 100 % and 150 %
 # display scaling) in the build folder.
 # Usage: windows_install_check.sh BUILD_DIR SETUP_EXE ZIP
+# (scripts/windows.sh runs it with the packages it has just made)
 set -euo pipefail
+if [ $# -ne 3 ]; then
+    sed -n 's/^# Usage: /usage: /p' "$0" >&2
+    exit 2
+fi
 build=$(realpath "$1") setup=$(realpath "$2") zip=$(realpath "$3")
 source "$(dirname "$0")/wine_env.sh"
 unset WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR
-work=$(mktemp -d)
-cleanup() {
-    wineserver --kill 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+wine_scratch
 fail() {
     echo "install check: $*" >&2
     exit 1

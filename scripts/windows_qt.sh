@@ -7,10 +7,14 @@
 # build and only prints its prefix. Prints the prefix as its last line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/scripts/steps.sh"
 cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
 jobs=$(nproc)
 
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//')
+# One line per installed architecture (an arm64 cross-build adds one); they
+# are the same version.
+package_version=$(dpkg-query -W -f='${Version}\n' qt6-base-dev | head -n 1)
+qt_version=$(sed 's/[+-].*//' <<<"$package_version")
 # Everything left out is what the program never uses; what stays is what it
 # and its checks rely on: Gui, Widgets, Test, accessibility (UI Automation),
 # the windows and offscreen platform plugins, the Windows styles, PNG.
@@ -51,34 +55,70 @@ collect_licences() {
     touch "$licences/.complete"
 }
 
+# Qt's installed toolchain file (what qt-cmake uses) loads the toolchain file
+# the build was configured with, by the path it had then. That path is in a
+# clone, and CI's clones are gone once they have built the cache, so the cache
+# keeps its own copy beside it and points there, for caches made before too.
+keep_toolchain() {
+    local qt_cmake_dir="$prefix/lib/cmake/Qt6"
+    local ours="$here/cmake/mingw-w64-x86_64.cmake" kept="$qt_cmake_dir/mingw-w64-x86_64.cmake"
+    cmp -s "$ours" "$kept" || cp "$ours" "$kept"
+    # An absolute path that ends in the file's name becomes the copy's.
+    sed -i 's|"[^"$]*/mingw-w64-x86_64\.cmake"|"${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake"|' \
+        "$qt_cmake_dir/qt.toolchain.cmake"
+}
+
 src="$cache/src/qt6-base-$qt_version"
 if [ -f "$prefix/.complete" ]; then
     [ ! -d "$src" ] || collect_licences
+    keep_toolchain
     echo "$prefix"
     exit 0
 fi
 
+# apt-get source needs a source entry for the suites the binaries came from;
+# where there is none, one is added for as long as the download takes.
+source_entry=
+remove_source_entry() {
+    [ -n "$source_entry" ] || return 0
+    "${sudo_cmd[@]}" rm -f "$source_entry"
+    source_entry=
+    # Leaves apt's lists as they were before the entry.
+    "${sudo_cmd[@]}" apt-get update -qq >/dev/null 2>&1 || true
+}
+# A Debian 12 container lists its sources in the deb822 form, many installed
+# systems in the one-line form.
+source_entries() {
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list
+    fi
+}
+
 if [ ! -d "$src" ]; then
     mkdir -p "$cache/src"
-    (
-        cd "$cache/src"
-        # apt-get source needs a source entry for the suites the binaries came from.
-        if ! apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null 2>&1; then
-            echo "Adding Debian's source entries to fetch qt6-base's source" >&2
-            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-                sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                    >/etc/apt/sources.list.d/kitwork-deb-src.sources
-            else
-                sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/kitwork-deb-src.list
-            fi
-            apt-get update -qq
-            apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null
-        fi
-        rm -rf "$src.tmp"
-        # apt has already checked the files against Debian's signed index.
-        dpkg-source --no-check -x qt6-base_*.dsc "$src.tmp" >/dev/null 2>&1
-        mv "$src.tmp" "$src"
-    )
+    cd "$cache/src"
+    if ! apt-get source --download-only "qt6-base=$package_version" >/dev/null 2>&1; then
+        source_entry=/etc/apt/sources.list.d/kitwork-deb-src.list
+        [ ! -f /etc/apt/sources.list.d/debian.sources ] || source_entry=${source_entry%.list}.sources
+        trap remove_source_entry EXIT
+        source_entries >"$cache/src/entries"
+        step "Adding Debian's source entries to fetch qt6-base's source" \
+            "${sudo_cmd[@]}" cp "$cache/src/entries" "$source_entry" >&2
+        rm -f "$cache/src/entries"
+        step "Updating the package lists" "${sudo_cmd[@]}" apt-get update >&2
+        step "Fetching qt6-base $package_version's source" \
+            apt-get source --download-only "qt6-base=$package_version" >&2
+        remove_source_entry
+    fi
+    rm -rf "$src.tmp"
+    # apt has already checked the files against Debian's signed index. The
+    # file names carry the version without its epoch.
+    step "Unpacking qt6-base's source" \
+        dpkg-source --no-check -x "qt6-base_${package_version#*:}.dsc" "$src.tmp" >&2
+    mv "$src.tmp" "$src"
+    cd "$here"
 fi
 
 build="$cache/build/qt-$key"
@@ -102,6 +142,7 @@ mkdir -p "$build"
     exit 1
 }
 collect_licences
+keep_toolchain
 touch "$prefix/.complete"
 rm -rf "$build"
 echo "$prefix"

@@ -18,13 +18,7 @@ qt=$(bash scripts/windows_qt.sh | tail -n 1)
 wine_find_dlls "$qt"
 export WINEPREFIX="$kitwork_cache/wine-tests"
 [ -d "$WINEPREFIX" ] || wine_new_prefix "$WINEPREFIX"
-work=$(mktemp -d)
-cleanup() {
-    wineserver --kill 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+wine_scratch
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 

@@ -26,17 +26,45 @@ wine_new_prefix() {
 }
 
 # A virtual display of its own (-displayfd picks a free number), of the size
-# given, for the rest of the script; stop_xvfb ends it.
+# given, for the rest of the script; stop_xvfb ends it. Stops the script,
+# with what Xvfb said, when no display comes up.
 xvfb_pid=
 start_xvfb() {
-    local number
+    local number errors
     number=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number" 2>/dev/null &
+    errors=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number" 2>"$errors" &
     xvfb_pid=$!
-    for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
+    for _ in $(seq 50); do
+        [ -s "$number" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$number" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        cat "$errors" >&2
+        echo "Xvfb gave no display" >&2
+        rm -f "$number" "$errors"
+        stop_xvfb
+        exit 1
+    fi
     export DISPLAY=":$(cat "$number")"
-    rm -f "$number"
+    rm -f "$number" "$errors"
 }
 stop_xvfb() {
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
+# The Windows scripts' end, however they end: no Wine server or display of
+# theirs left running, and the scratch folder gone.
+work=
+wine_cleanup() {
+    wineserver --kill 2>/dev/null || true
+    stop_xvfb
+    [ -z "$work" ] || rm -rf "$work"
+}
+# A scratch folder in $work, and wine_cleanup when the script ends.
+wine_scratch() {
+    work=$(mktemp -d)
+    trap wine_cleanup EXIT
 }

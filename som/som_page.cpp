@@ -4,7 +4,7 @@
 // The SoM page: a pasted military report fills the calculator's opponent.
 
 #include "app/Unit1.h"
-#include "app/page_results.h"
+#include "platform/run_then_show.h"
 #include "som/military_report.h"
 
 #include <QLineEdit>

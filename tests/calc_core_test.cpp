@@ -241,7 +241,7 @@ TEST(CalcDefence, FiguresBeyond32BitsAreAnError)
 TEST(CalcDefence, RaceOutsideTheTableIsARangeError)
 {
     DefenceInput in = startPage();
-    for (int race : {-1, RaceCount}) {
+    for (int race : {-1, NumberOfRaces}) {
         in.oppRace = race;
         EXPECT_THROW(calculateDefence(in, u'.'), RangeError) << race;
     }

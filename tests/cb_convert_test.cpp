@@ -4,11 +4,11 @@
 // A whole CB report converted into forum text, on in-memory lines standing
 // in for the paste memo and the work area.
 
-#include "app/page_results.h"
 #include "cb/cb_convert.h"
 #include "cb_reports.h"
 #include "expect_error.h"
 #include "platform/errors.h"
+#include "platform/run_then_show.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +29,14 @@ class CBConvert : public ::testing::Test {
 protected:
     void paste(const QStringList &lines) { memo = StringLines(lines); }
 
-    // As the page runs it: the work area takes what was found, also when the
-    // conversion stops at an error, and the forum text then moves into place.
+    // The page's two steps through the core calls its handlers make: the
+    // work area takes what was found, also when the conversion stops at an
+    // error, and the forum text then moves into place.
     void convert()
     {
         found = CBForumWork();
         runThenShow([this] { convertCBReport(memo, summary, found); },
-                    [this] {
-                        for (int n = 0; n < found.lines.size(); ++n)
-                            work.replace(n, found.lines[n]);
-                    });
+                    [this] { placeInWorkArea(found, work); });
         writeForumText(work, memo);
     }
 

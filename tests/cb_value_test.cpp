@@ -128,7 +128,7 @@ TEST(CBTotals, EachRaceCountsWithTheConvertersOwnFactors)
 // is no race with the program's own range error.
 TEST(CBFactorTable, NumberThatIsNoRaceIsARangeError)
 {
-    for (const int number : {-1, RaceCount, 1000})
+    for (const int number : {-1, NumberOfRaces, 1000})
         EXPECT_TRUE(test::raises<RangeError>([&] { cbFactors(Race(number)); }, msg::rangeCheck)) << number;
 }
 

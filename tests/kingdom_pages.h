@@ -51,7 +51,7 @@ inline ProvinceRow generatedProvince(int number, int count)
 {
     const QString name = QStringLiteral("Province %1 (%2:7)").arg(number).arg(number + 10);
     return {number < count ? name + u' ' : name,
-            QString::fromLatin1(raceNames[std::size_t(number % RaceCount)]),
+            QString::fromLatin1(raceNames[std::size_t(number % NumberOfRaces)]),
             QString::number(1000 + 37 * number), QStringLiteral("%1,%2gc").arg(80 + number).arg(100 + number),
             QString::number(500 + number)};
 }

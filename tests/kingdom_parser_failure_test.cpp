@@ -29,10 +29,15 @@ KingdomTable earlierKingdom()
     return table;
 }
 
+using Stage = KingdomTable::Stage;
+
+// `reached` is the stage the table says the conversion got to, which decides
+// what the page shows after the failure.
 struct FailureCase {
     const char *shows;
     QStringList page;
     const char *message;
+    Stage reached;
     std::function<void(const KingdomTable &)> partialState;
 };
 
@@ -54,15 +59,21 @@ void expectNothingRead(const KingdomTable &t)
 }
 
 const FailureCase failures[] = {
-    {"an empty page", {""}, msg::rangeCheck, expectNothingRead},
-    {"a one-character first name", {"A", "Orc", "1", "1gc", "1"}, msg::rangeCheck, expectNothingRead},
+    {"an empty page", {""}, msg::rangeCheck, Stage::Cleared, expectNothingRead},
+    {"a one-character first name",
+     {"A", "Orc", "1", "1gc", "1"},
+     msg::rangeCheck,
+     Stage::Cleared,
+     expectNothingRead},
     {"every line marked as followed by more",
      {"A (M) ", "B (M) ", "C (M) "},
      msg::rangeCheck,
+     Stage::Cleared,
      expectNothingRead},
     {"more than 25 provinces", kingdomPageLines(test::generatedKingdom(26)),
-     "The page lists more than 25 provinces", expectNothingRead},
+     "The page lists more than 25 provinces", Stage::Cleared, expectNothingRead},
     {"a race line of one character", page({living1, {"B (M)", "O", "200", "3,000gc", "20"}}), msg::rangeCheck,
+     Stage::Cleared,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.NrProv, 2);
          EXPECT_EQ(t.ProvName[2], "B (M)");
@@ -71,36 +82,38 @@ const FailureCase failures[] = {
          EXPECT_EQ(t.ProvAcres[1], 0.0f);
      }},
     {"a race line ending on its a", page({living1, {"B (M)", "Ha", "1", "1gc", "1"}}), msg::rangeCheck,
-     [](const KingdomTable &t) { EXPECT_EQ(t.RaceCount[6], 1); }},
+     Stage::Cleared, [](const KingdomTable &t) { EXPECT_EQ(t.RaceCount[6], 1); }},
     {"a starred race line too short after its first match", page({living1, {"B (M)", "*v", "1", "1gc", "1"}}),
-     msg::rangeCheck,
+     msg::rangeCheck, Stage::Cleared,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvRace[2], 0);
          EXPECT_EQ(t.RaceCount[0], 1) << "the first match of the line was counted";
      }},
     {"an empty acres line", page({living1, {"B (M)", "Elf", "", "3,000gc", "20"}}), msg::rangeCheck,
+     Stage::Cleared,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvAcres[1], 100.0f);
          EXPECT_EQ(t.ProvAcres[0], 0.0f);
          EXPECT_EQ(t.RaceCount[2], 1);
      }},
     {"a networth line without its g", page({living1, {"B (M)", "Elf", "200", "3,000", "20"}}),
-     msg::rangeCheck,
+     msg::rangeCheck, Stage::Cleared,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvAcres[0], 300.0f);
          EXPECT_EQ(t.ProvNW[1], 1000.0f);
          EXPECT_EQ(t.ProvNW[0], 0.0f);
      }},
     {"an empty fame line", page({living1, {"B (M)", "Elf", "200", "DEAD", ""}}), msg::rangeCheck,
+     Stage::Cleared,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvNW[0], 1000.0f);
          EXPECT_EQ(t.NrDead, 1);
          EXPECT_EQ(t.ProvFame[1], 10);
      }},
     {"a page too short for its fifth block", page({living1, living2}).mid(0, 8), msg::rangeCheck,
-     [](const KingdomTable &t) { EXPECT_EQ(t.ProvNW[0], 4000.0f); }},
+     Stage::Cleared, [](const KingdomTable &t) { EXPECT_EQ(t.ProvNW[0], 4000.0f); }},
     {"a living province of no acres", page({living1, {"B (M)", "Elf", "0", "3,000gc", "20"}}),
-     msg::floatDivByZero,
+     msg::floatDivByZero, Stage::Cleared,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvNWperAcre[0], 40.0f);
          EXPECT_EQ(t.ProvNWperAcre[1], 10.0f);
@@ -109,10 +122,10 @@ const FailureCase failures[] = {
          EXPECT_EQ(t.ProvFame[0], 0);
      }},
     {"a living province of no acres and no networth", page({living1, {"B (M)", "Elf", "0", "0gc", "20"}}),
-     msg::floatInvalid, [](const KingdomTable &t) { EXPECT_EQ(t.ProvNWperAcre[1], 10.0f); }},
+     msg::floatInvalid, Stage::Cleared, [](const KingdomTable &t) { EXPECT_EQ(t.ProvNWperAcre[1], 10.0f); }},
     {"a kingdom of dead provinces",
      page({{"A (M) ", "DEAD", "DEAD", "DEAD", "DEAD"}, {"B (M)", "DEAD", "DEAD", "DEAD", "DEAD"}}),
-     msg::floatInvalid,
+     msg::floatInvalid, Stage::Cleared,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.NrDead, 2);
          EXPECT_EQ(t.ProvNWperAcre[0], 0.0f);
@@ -120,6 +133,7 @@ const FailureCase failures[] = {
      }},
     {"dead networth beside living acres",
      page({{"A (M) ", "Orc", "100", "DEAD", "10"}, {"B (M)", "Orc", "DEAD", "DEAD", "7"}}), msg::intDivByZero,
+     Stage::Read,
      [](const KingdomTable &t) {
          EXPECT_EQ(t.ProvNWperAcre[1], 0.01f);
          EXPECT_EQ(t.ProvFame[0], 17) << "slot 0 keeps the fame sum it was to divide";
@@ -133,6 +147,7 @@ TEST(KingdomParserFailure, StopsAtTheFailingStepKeepingWhatItWrote)
         KingdomTable table = earlierKingdom();
         StringLines lines(c.page);
         EXPECT_TRUE(test::raises<KitError>([&] { convertKingdomPage(lines, table); }, c.message));
+        EXPECT_EQ(table.stage, c.reached);
         EXPECT_EQ(table.ProvName[3], "") << "the earlier kingdom was cleared";
         EXPECT_EQ(table.ProvFame[4], 0);
         c.partialState(table);

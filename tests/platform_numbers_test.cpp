@@ -132,9 +132,22 @@ TEST(StrToReal, FollowsTheDecimalSeparatorItIsGiven)
     }
 }
 
+// The default QLocale given back at the end of the scope, also when a failed
+// ASSERT leaves the test early, so no later test reads with a test's locale.
+class DefaultLocaleGuard {
+public:
+    DefaultLocaleGuard() = default;
+    DefaultLocaleGuard(const DefaultLocaleGuard &) = delete;
+    DefaultLocaleGuard &operator=(const DefaultLocaleGuard &) = delete;
+    ~DefaultLocaleGuard() { QLocale::setDefault(m_before); }
+
+private:
+    const QLocale m_before;
+};
+
 TEST(LocaleNumbers, FollowTheUsersDecimalSeparator)
 {
-    const QLocale before;
+    const DefaultLocaleGuard restore;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(localeDecimalSeparator(), QChar(u','));
     EXPECT_EQ(strToReal(u"2,5"), 2.5L);
@@ -143,7 +156,6 @@ TEST(LocaleNumbers, FollowTheUsersDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(strToReal(u"2.5"), 2.5L);
     EXPECT_EQ(formatGeneral(85.5L), QStringLiteral("85.5"));
-    QLocale::setDefault(before);
 }
 
 // The C library's global locale, set for one scope. QApplication sets it
@@ -177,7 +189,7 @@ private:
 // with each other when the C library's locale says something else.
 TEST(LocaleNumbers, IgnoreTheCLibrarysLocale)
 {
-    const QLocale before;
+    const DefaultLocaleGuard restore;
     const struct {
         const char *cLocale;
         QLocale::Language language;
@@ -198,7 +210,6 @@ TEST(LocaleNumbers, IgnoreTheCLibrarysLocale)
         EXPECT_EQ(formatGeneral(1.5e20L), u'1' + shown[2] + QStringLiteral("5E20"));
         EXPECT_EQ(strToReal(shown), 85.5L);
     }
-    QLocale::setDefault(before);
 }
 
 TEST(FormatGeneral, PrintsUpToFifteenSignificantDigits)

@@ -3,8 +3,8 @@
 
 // A pasted military report read into the opponent's race and army.
 
-#include "app/page_results.h"
 #include "platform/errors.h"
+#include "platform/run_then_show.h"
 #include "som/military_report.h"
 
 #include "expect_error.h"
@@ -18,15 +18,30 @@ using namespace kitwork;
 namespace {
 
 // The opponent's fields as the page shows them after an import: the race
-// list starts on the given race, and each figure the import found is written
-// in the order it reads them, also when it stops at an error.
+// list starts on the given race, and each figure the import found is
+// written, also when it stops at an error. Which fields get written is the
+// import's to decide; the order they are written in is this show's own, so
+// the tests compare the set.
 struct Fields {
     explicit Fields(Race selected = Avian) : race(selected) {}
 
     Race race;
     std::optional<qint32> soldiers, defensive, elite;
     QStringList writes;
+
+    QStringList written() const
+    {
+        QStringList fields = writes;
+        fields.sort();
+        return fields;
+    }
 };
+
+QStringList sorted(QStringList fields)
+{
+    fields.sort();
+    return fields;
+}
 
 void show(const MilitaryReport &found, Fields &fields)
 {
@@ -92,7 +107,8 @@ TEST(SoMImport, RaceAndEliteUnitsFromLineSeven)
         EXPECT_EQ(fields.elite, c.elite) << c.line7;
         EXPECT_EQ(fields.soldiers, 1000) << c.line7;
         EXPECT_EQ(fields.defensive, 400) << c.line7;
-        EXPECT_EQ(fields.writes, QStringList({"race", "soldiers", "defensive", "elite"})) << c.line7;
+        EXPECT_EQ(fields.written(), sorted(QStringList({"race", "soldiers", "defensive", "elite"})))
+            << c.line7;
     }
 }
 
@@ -102,7 +118,7 @@ TEST(SoMImport, UnknownEliteUnitKeepsTheSelectedRace)
     importInto(withElite(QStringLiteral("drakes 300 home")), fields);
     EXPECT_EQ(fields.race, Orc);
     EXPECT_EQ(fields.elite, 300);
-    EXPECT_EQ(fields.writes, QStringList({"soldiers", "defensive", "elite"}));
+    EXPECT_EQ(fields.written(), sorted(QStringList({"soldiers", "defensive", "elite"})));
 }
 
 // With Elf still selected, an unrecognised line 7 is read from character 11
@@ -197,7 +213,7 @@ TEST(SoMImport, ErrorKeepsWhatWasWrittenBeforeIt)
     for (const Case &c : cases) {
         Fields fields(Human);
         EXPECT_THROW(importInto(c.report, fields), RangeError) << c.name;
-        EXPECT_EQ(fields.writes, c.writes) << c.name;
+        EXPECT_EQ(fields.written(), sorted(c.writes)) << c.name;
     }
 }
 

@@ -24,10 +24,15 @@
 namespace kitwork::test {
 namespace {
 
+// Without an interface the test fails there and then: the exception ends it
+// cleanly, where a null interface would crash the whole test program.
 QAccessibleInterface *accessible(QObject *control)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
-    EXPECT_NE(iface, nullptr);
+    if (!iface)
+        throw std::runtime_error("no accessible interface for " + (control
+                                                                       ? control->objectName().toStdString()
+                                                                       : std::string("a null control")));
     return iface;
 }
 

@@ -97,7 +97,7 @@ TEST_F(CalcPage, OpponentsArmyGivesTheFigures)
 
 TEST_F(CalcPage, EveryRaceChoiceRelabels)
 {
-    const char *const captions[RaceCount][4] = {
+    const char *const captions[NumberOfRaces][4] = {
         {"Griffins:", "Drakes:", "Harpies", "Drakes"},
         {"Archers:", "Berserkers:", "Axemen", "Berserkers"},
         {"Archers:", "Elf Lords:", "Heroes", "Elf Lords"},
@@ -107,7 +107,7 @@ TEST_F(CalcPage, EveryRaceChoiceRelabels)
         {"Hammerthrowers:", "Ogres:", "Warriors", "Ogres"},
     };
     // Backwards, so that every choice changes the race.
-    for (int race = RaceCount - 1; race >= 0; --race) {
+    for (int race = NumberOfRaces - 1; race >= 0; --race) {
         SCOPED_TRACE(race);
         chooseItem(find<ListBox>("OppList"), race);
         chooseItem(find<ListBox>("YouList"), race);
@@ -268,6 +268,69 @@ TEST_F(CalcPage, FiguresBeyond32BitsAreAnError)
     EXPECT_TRUE(raisesErrorBox([&] { calculate(); }, "Integer overflow."));
     // No figure of the earlier army stays beside the new one.
     expectFigures("", "", "", "");
+}
+
+// Guard stations, strongholds, Random and protection off, so a hand-over of
+// the largest count gives a defence that fits but a soldier figure that does
+// not: the page then shows neither, nor the earlier army's figures.
+TEST_F(CalcPage, TheLargestHandedOverArmyLeavesNoEarlierFigure)
+{
+    typeInto(field("GuardText"), "0");
+    typeInto(field("StrongHoldText"), "0");
+    click(find<QCheckBox>("Random"));
+    click(find<QCheckBox>("ProtectCheck"));
+    typeInto(field("OppSol"), "20");
+    calculate();
+    expectFigures("20", "4", "7", "21");
+
+    openPage(form->SoMSheet);
+    pasteInto(form->SoM,
+              QStringList{"Military report of Mistvale", "", "Unit Number Strength", "",
+                          "Soldiers 2147483647 home", "Harpies 0 home", "Griffins 0 home", "Drakes 0 home"}
+                  .join(QStringLiteral("\r\n")));
+    EventLog events(field("DefPoints"));
+    EXPECT_TRUE(raisesErrorBox([&] { click(form->SendSoMToCalc); }, "Integer overflow."));
+    EXPECT_EQ(text("OppSol"), QStringLiteral("2147483647"));
+    EXPECT_EQ(events.log, QStringList({"DefPoints ", "box"})) << "the page is emptied before the box";
+    expectFigures("", "", "", "");
+    expectTellMode();
+}
+
+TEST_F(CalcPage, OwnPointsBeyond32BitsLeaveNoVerdict)
+{
+    click(find<QPushButton>("SwitchButton"));
+    typeInto(field("OppSol"), "20");
+    typeInto(field("YouElite"), "4");
+    calculate();
+    expectVerdict(true, false);
+    // Longer than the typing limit, as only the program could place it.
+    field("YouElite")->setText(QStringLiteral("1000000000"));
+    EXPECT_TRUE(raisesErrorBox([&] { calculate(); }, "Integer overflow."));
+    EXPECT_EQ(text("DefPoints"), QString());
+    expectVerdict(false, false);
+}
+
+// Both halves of the page unreadable: the box of the opponent's fields, the
+// defence field emptied, then the box of the player's own fields.
+TEST_F(CalcPage, CheckModeWithNoNumberOnEitherSideShowsBothBoxesInOrder)
+{
+    click(find<QPushButton>("SwitchButton"));
+    typeInto(field("OppSol"), "20");
+    typeInto(field("YouElite"), "4");
+    calculate();
+    expectVerdict(true, false);
+    typeInto(field("OppDef"), "12a");
+    typeInto(field("YouOff"), "x");
+    EventLog events(field("DefPoints"));
+    const std::vector<SeenBox> boxes = expectBoxes([&] { calculate(); });
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const SeenBox &box : boxes) {
+        EXPECT_EQ(box.title, QStringLiteral("Convertion Error"));
+        EXPECT_EQ(box.text, convertionText);
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+    }
+    EXPECT_EQ(events.log, QStringList({"box", "DefPoints ", "box"}));
+    expectVerdict(false, false);
 }
 
 TEST_F(CalcPage, ResetReturnsThePageToItsStartButTheRazeAttack)

@@ -142,6 +142,34 @@ TEST_F(CBPage, SendingBeforeAnyConversionSendsAnEmptyAvianArmy)
     EXPECT_EQ(form->NumElite->text(), QStringLiteral("1"));
 }
 
+// Each send carries the army of the last conversion. A report whose race
+// letter names no race keeps the race of the one before.
+TEST_F(CBPage, EachSendCarriesTheLastConvertedArmy)
+{
+    const struct {
+        const char *name;
+        CBArmy army;
+        int race;
+        const char *soldiers;
+    } sends[] = {
+        {"an Orc report", orcArmy, Orc, "1000"},
+        {"a race letter that names no race", {"AVIAN", "2,000", "500", "400", "300"}, Orc, "2000"},
+        {"a Human report", {"Human", "3,000", "500", "400", "300"}, Human, "3000"},
+    };
+    for (const auto &send : sends) {
+        SCOPED_TRACE(send.name);
+        openPage(form->CBConverter);
+        form->CB->clear();
+        pasteInto(form->CB, cbReport(send.army).join(u'\n'));
+        click(form->Button1);
+        click(form->Button2);
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->Calc);
+        EXPECT_EQ(form->OppList->itemIndex(), send.race);
+        EXPECT_EQ(form->OppSol->text(), QString::fromLatin1(send.soldiers));
+        EXPECT_EQ(form->OppElite->text(), QStringLiteral("300"));
+    }
+}
+
 TEST_F(CBPage, LongCountsArePlacedWhole)
 {
     pasteInto(form->CB, orcReport("123,456").join(u'\n'));

@@ -64,11 +64,7 @@ TEST_F(SoMPage, ElfLordsAreCountedFromTheirEleventhCharacter)
 TEST_F(SoMPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
 {
     pasteInto(form->SoM, militaryReport(QStringLiteral("Pikemen"), QStringLiteral("Knights 77 home")));
-    const auto boxes = expectBoxes([&] { click(form->SendSoMToCalc); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Vestaran Kitwork"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Range check error."));
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(raisesErrorBox([&] { click(form->SendSoMToCalc); }, QStringLiteral("Range check error.")));
     EXPECT_EQ(form->OppList->itemIndex(), 5);
     EXPECT_EQ(form->OppSol->text(), QStringLiteral("1000"));
     EXPECT_EQ(form->OppDef->text(), QStringLiteral("0"));
@@ -79,9 +75,7 @@ TEST_F(SoMPage, LineWithoutSpaceStopsAfterTheFiguresReadBeforeIt)
 
 TEST_F(SoMPage, EmptyMemoChangesNothing)
 {
-    const auto boxes = expectBoxes([&] { click(form->SendSoMToCalc); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Range check error."));
+    EXPECT_TRUE(raisesErrorBox([&] { click(form->SendSoMToCalc); }, QStringLiteral("Range check error.")));
     EXPECT_EQ(form->OppList->itemIndex(), 0);
     EXPECT_EQ(form->OppSol->text(), QStringLiteral("0"));
     EXPECT_EQ(form->PageControl1->currentWidget(), form->SoMSheet);

@@ -199,16 +199,14 @@ TEST_F(Window, APastedLongLineStaysOneLineInEveryPasteField)
 TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn)
 {
     QString changedBeforeTheError;
-    const auto boxes = expectBoxes([&] {
-        runGuarded(form.get(), [&] {
-            changedBeforeTheError = QStringLiteral("kept");
-            throw RangeError();
-        });
-    });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Vestaran Kitwork"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Range check error."));
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(raisesErrorBox(
+        [&] {
+            runGuarded(form.get(), [&] {
+                changedBeforeTheError = QStringLiteral("kept");
+                throw RangeError();
+            });
+        },
+        QStringLiteral("Range check error.")));
     EXPECT_EQ(changedBeforeTheError, QStringLiteral("kept"));
     EXPECT_TRUE(form->isVisible());
     openPage(form->SoMSheet);
@@ -216,10 +214,9 @@ TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn)
 
 TEST_F(Window, ForeignExceptionsAreShownTooNeverReachingQt)
 {
-    const auto boxes =
-        expectBoxes([&] { runGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); }); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("disk on fire."));
+    EXPECT_TRUE(
+        raisesErrorBox([&] { runGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); }); },
+                       QStringLiteral("disk on fire.")));
 }
 
 TEST_F(Window, RightAlignedLabelsKeepTheirRightEdgeWhenShownAndRelabelled)

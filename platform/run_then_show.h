@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <exception>
+
 namespace kitwork {
 
 // The one way a page keeps what was done before an error. Its core writes
@@ -10,14 +12,20 @@ namespace kitwork {
 // or one of the page's own) as soon as it has it, and throws at the first
 // fault. The handler then shows the record on the controls whether the core
 // finished or not, and the error goes on to the handler guard: the screen
-// shows what was found up to the fault, and nothing is undone.
+// shows what was found up to the fault, and nothing is undone. Should showing
+// fail as well, the core's error is the one reported, since it came first
+// and explains the rest.
 template <typename Core, typename Show> void runThenShow(Core &&core, Show &&show)
 {
     try {
         core();
     } catch (...) {
-        show();
-        throw;
+        const std::exception_ptr first = std::current_exception();
+        try {
+            show();
+        } catch (...) {
+        }
+        std::rethrow_exception(first);
     }
     show();
 }
