@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 namespace kitwork {
 
 int showingStartErrors(const std::function<void()> &start)
@@ -16,11 +18,12 @@ int showingStartErrors(const std::function<void()> &start)
     try {
         start();
     } catch (const KitError &error) {
-        // The box is all the report there is: the program has always ended
-        // with 0 after it, and scripts that start it may rely on that.
         showApplicationError(nullptr, error.message());
+        // The box told the user; the caller (a desktop session, a script)
+        // learns it from the status, which must not read as success.
+        return EXIT_FAILURE;
     }
-    return 0;
+    return EXIT_SUCCESS;
 }
 
 int runProgram(int &argc, char **argv)

@@ -11,10 +11,9 @@ namespace kitwork {
 // the message loop.
 int runProgram(int &argc, char **argv);
 
-// Runs the program's start and message loop and gives the program's exit
-// status, 0 either way: an error of the program's own is shown in the
-// application's error box and ends the program; any other exception passes
-// on.
+// Runs the program's start and message loop. An error of the program's own
+// is shown in the application's error box and ends it with EXIT_FAILURE;
+// any other exception passes on. EXIT_SUCCESS when the loop ended normally.
 int showingStartErrors(const std::function<void()> &start);
 
 } // namespace kitwork

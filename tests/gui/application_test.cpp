@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
-// The program's start: an error of its own is shown, and the program still
-// ends with status 0, as it always has; anything else is not its to show.
+// The program's start: an error of its own is shown and reported as a
+// failure; anything else is not its to show.
 
 #include "app/application.h"
 #include "gui/gui_test_support.h"
 #include "platform/errors.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace kitwork::test {
 namespace {
 
-TEST(ProgramStart, OwnErrorIsShownAndStillEndsWithZero)
+TEST(ProgramStart, OwnErrorIsShownAndEndsWithFailure)
 {
-    int status = -1;
+    int status = EXIT_SUCCESS;
     EXPECT_TRUE(raisesErrorBox([&] { status = showingStartErrors([] { throw RangeError(); }); },
                                QStringLiteral("Range check error.")));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, EXIT_FAILURE);
 }
 
 TEST(ProgramStart, OtherErrorsPassOnUnshown)
@@ -32,7 +33,7 @@ TEST(ProgramStart, OtherErrorsPassOnUnshown)
 TEST(ProgramStart, RunToItsEndIsSuccess)
 {
     bool ran = false;
-    EXPECT_EQ(showingStartErrors([&] { ran = true; }), 0);
+    EXPECT_EQ(showingStartErrors([&] { ran = true; }), EXIT_SUCCESS);
     EXPECT_TRUE(ran);
 }
 
