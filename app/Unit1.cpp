@@ -81,7 +81,10 @@ void TForm1::bindEvents()
     const auto onClick = [this](QAbstractButton *control, Handler handler) {
         connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
             runGuarded(this, [&] {
-                (this->*handler)(control);
+                {
+                    OneTextEvent told({CB, Fin, KDForum});
+                    (this->*handler)(control);
+                }
                 tellResult(control);
             });
         });
@@ -100,7 +103,12 @@ void TForm1::bindEvents()
     onClick(SendSoMToCalc, &TForm1::SendSoMToCalcClick);
 
     connect(ProvCombo, &ComboBox::userChanged, this,
-            [this] { runGuarded(this, [this] { ProvComboChange(ProvCombo); }); });
+            [this] {
+                runGuarded(this, [this] {
+                    ProvComboChange(ProvCombo);
+                    tellResult(ProvCombo);
+                });
+            });
     connect(OppList, &ListBox::userClicked, this, [this] {
         runGuarded(this, [this] {
             OppListClick(OppList);
