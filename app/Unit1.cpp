@@ -19,7 +19,9 @@ namespace {
 
 QWidget *page(const char *name, const QString &caption)
 {
-    return form::named(new QWidget, name, caption);
+    auto *p = new QWidget;
+    readAsPage(p);
+    return form::named(p, name, caption);
 }
 
 } // namespace
@@ -41,7 +43,9 @@ TForm1::TForm1(QWidget *parent)
     FirstPage = page("FirstPage", tr("Main"));
     Kingdom = page("Kingdom", tr("Kingdom"));
     CBConverter = page("CBConverter", tr("CB Converter"));
-    Calc = form::named(new DefaultButtonPage, "Calc", tr("Calculator"));
+    Calc = new DefaultButtonPage;
+    readAsPage(Calc);
+    form::named(Calc, "Calc", tr("Calculator"));
     SoMSheet = page("SoMSheet", tr("SoM"));
 
     createMainPage();

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@ namespace {
 const char *const readWithAnotherProperty = "kitworkReadWithAnother";
 const char *const shortcutProperty = "kitworkShortcut";
 const char *const offTreeProperty = "kitworkOffTree";
+const char *const pageProperty = "kitworkPage";
 
 // Qt's own press and toggle check only that a button is enabled, and its
 // toggle flips the check mark without the click that runs our handlers. Here
@@ -273,7 +275,7 @@ QAccessibleInterface *kitworkInterfaces(const QString &className, QObject *objec
     auto *w = static_cast<QWidget *>(object);
     if (w->property(readWithAnotherProperty).toBool())
         return new SkippedAccessible(w);
-    if (isPageStack(w) || (w->parentWidget() && isPageStack(w->parentWidget())))
+    if (isPageStack(w) || w->property(pageProperty).toBool())
         return new PanelAccessible(w);
     if (className == QLatin1String("QLineEdit"))
         return lineEditAccessible(static_cast<QLineEdit *>(w));
@@ -320,6 +322,11 @@ void installAccessibleInterfaces()
 void readWithAnother(QWidget *control)
 {
     control->setProperty(readWithAnotherProperty, true);
+}
+
+void readAsPage(QWidget *page)
+{
+    page->setProperty(pageProperty, true);
 }
 
 void keepOffTree(QWidget *control)

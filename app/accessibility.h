@@ -30,6 +30,10 @@ void installAccessibleInterfaces();
 // sentence drawn in two pieces), so assistive tools skip it.
 void readWithAnother(QWidget *control);
 
+// The page is read as a named panel, not passed over as a filler. Call it
+// before the page is named: Qt keeps the first interface it makes.
+void readAsPage(QWidget *page);
+
 // A helper control the user never sees (a work area, a scratch field):
 // left out of what assistive tools are shown of its page.
 void keepOffTree(QWidget *control);

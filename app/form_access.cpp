@@ -241,6 +241,11 @@ void TForm1::addKeyboardRoutes()
         });
     connect(TPUpDown, &UpDown::valueChanged, this,
             [this](int value) { announcer->announce(tr("%1 top provinces").arg(value)); });
+    // A box's name stays what it chooses, so a new choice is told as such.
+    for (ComboBox *relation : {OppRelation, YouRelation})
+        connect(relation, &QComboBox::activated, this, [this, relation] {
+            announcer->announce(relation->accessibleName() + QStringLiteral(": ") + relation->text());
+        });
 
     // Keys of the Calculator page for what Tab skips there.
     QShortcut *reset = onKeys(QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
@@ -267,7 +272,7 @@ void TForm1::tellResult(QObject *control)
     } else if (control == KDReset) {
         announcer->announce(tr("Kingdom figures cleared"));
     } else if (control == ProvCombo) {
-        QStringList figures{ProvCombo->text()};
+        QStringList figures{ProvCombo->text().trimmed()};
         for (const Label *figure : {RaceL, AcresL, NWL, FameL, NWperAcreL})
             figures << figure->accessibleName();
         announcer->announce(figures.join(QStringLiteral(". ")));

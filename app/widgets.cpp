@@ -199,8 +199,15 @@ void ListBox::focusInEvent(QFocusEvent *event)
 {
     QListWidget::focusInEvent(event);
     // Qt tells assistive tools that the list has the focus, not which item
-    // is current in it, so a screen reader says "list" and no race.
-    if (!QAccessible::isActive() || currentRow() < 0)
+    // is current in it, so a screen reader says "list" and no race. The
+    // item's focus is told after the list's, which Qt sends next.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &ListBox::tellCurrentItem, Qt::QueuedConnection);
+}
+
+void ListBox::tellCurrentItem()
+{
+    if (!hasFocus() || currentRow() < 0)
         return;
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;

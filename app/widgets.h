@@ -112,6 +112,7 @@ protected:
 
 private:
     void settleSelection();
+    void tellCurrentItem();
 
     bool m_fromCode = false;
     bool m_mouseDown = false;

@@ -24,7 +24,9 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -52,7 +54,7 @@ KEY_SEEN = re.compile(r"KEYBOARD EVENT|InputEvent|KeyboardEvent")
 
 # How long the log must stay still before a step counts as spoken, and the
 # longest a step may take. A step that times out fails, it never passes.
-QUIET = 0.6
+QUIET = 0.5
 STEP_LIMIT = 12.0
 
 
@@ -112,20 +114,31 @@ def load_table(path):
             if m:
                 current = walks.setdefault(m.group(1), [])
                 continue
-            m = re.fullmatch(r"(heard|never)\s+(.+)", line.strip())
+            m = re.fullmatch(r"(heard|said|never)\s+(.+)", line.strip())
             if not m or current is None:
                 raise SystemExit(f"{path}:{number}: cannot read {line!r}")
             current.append((m.group(1), m.group(2)))
     return walks
 
 
-def phrase_pattern(text):
-    """A phrase matches where its words stand in an utterance; a number
-    matches only whole, so "480" is not heard in "4805" nor "100" in "1000"."""
+def phrase_pattern(kind, text):
+    """A phrase matches where its words stand in an utterance (or, said, as
+    the whole utterance); a number matches only whole, so "480" is not heard
+    in "4805" nor "100" in "1000"."""
+    if kind == "said":
+        return re.compile(re.escape(text.strip()) + r"\s*\Z")
     pattern = re.escape(text)
-    pattern = re.sub(r"^(\d)", r"(?<![\\d,.])\1", pattern)
-    pattern = re.sub(r"(\d)$", r"\1(?![\\d,.]*\\d)", pattern)
+    if text[0].isdigit():
+        pattern = r"(?<![\d,.])" + pattern
+    if text[-1].isdigit():
+        pattern += r"(?![\d])(?![,.]\d)"
     return re.compile(pattern)
+
+
+def heard_all(phrases):
+    """Whether every phrase a walk must hear has been said by now."""
+    patterns = [phrase_pattern(kind, text) for kind, text in phrases if kind != "never"]
+    return lambda spoken: all(any(p.search(s) for s in spoken) for p in patterns)
 
 
 def compare(walk, phrases, spoken):
@@ -134,8 +147,11 @@ def compare(walk, phrases, spoken):
     failures = []
     position = 0
     for kind, text in phrases:
-        pattern = phrase_pattern(text)
-        hits = [i for i, said in enumerate(spoken) if pattern.search(said)]
+        pattern = phrase_pattern(kind, text)
+        if kind == "said":
+            hits = [i for i, said in enumerate(spoken) if pattern.fullmatch(said.strip())]
+        else:
+            hits = [i for i, said in enumerate(spoken) if pattern.search(said)]
         if kind == "never":
             for i in hits:
                 failures.append(f"{walk}: heard the forbidden {text!r} in {spoken[i]!r}")
@@ -153,6 +169,19 @@ def compare(walk, phrases, spoken):
     return failures
 
 
+def copy_terminal(master, path):
+    with open(path, "ab", buffering=0) as log:
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:  # Orca has closed the terminal
+                break
+            if not chunk:
+                break
+            log.write(chunk.replace(b"\r\n", b"\n"))
+    os.close(master)
+
+
 class Desktop:
     """Xvfb, the AT-SPI bus, a window manager, speech, Orca and the program,
     each stopped by its own process id."""
@@ -162,6 +191,7 @@ class Desktop:
         self.home = home
         self.processes = []
         self.clipboard = None
+        self.terminal = None
 
     def start(self, argv, **kwargs):
         process = subprocess.Popen(argv, **kwargs)
@@ -181,9 +211,17 @@ class Desktop:
             conf.write('AudioOutputMethod "libao"\nDefaultModule espeak-ng\n')
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
                     "--log-dir", self.home], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca writes its debug file through an 8 KB buffer, so what it said
+        # last would reach the file only with the next key. Written to a
+        # terminal, Python flushes every line; one is copied to the log here.
         self.log = os.path.join(self.home, "orca-debug.out")
-        self.orca = self.start(["orca", "--debug-file", self.log], stdout=subprocess.DEVNULL,
+        master, terminal = os.openpty()
+        tty.setraw(terminal)
+        threading.Thread(target=copy_terminal, args=(master, self.log), daemon=True).start()
+        self.orca = self.start(["orca", "--debug-file", os.ttyname(terminal)], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
+        # Held open here too: a terminal nobody holds reads as closed.
+        self.terminal = terminal
         return Orca(self.log)
 
     def run_program(self):
@@ -223,6 +261,8 @@ class Desktop:
             subprocess.run(["xdotool", "key", "shift"], stderr=subprocess.DEVNULL)
         for process in reversed(list(self.processes)):
             self.stop(process)
+        if self.terminal is not None:
+            os.close(self.terminal)
 
 
 def keys(*names):
@@ -234,8 +274,8 @@ def type_text(text):
 
 
 # The walks: what a player does, key by key. Each step is a list of keys or
-# a callable; after each step the check waits until Orca has finished
-# speaking. The phrases each walk must produce are in orca_phrases.txt.
+# a callable; after each step the check waits until Orca's log is still.
+# The phrases each walk must produce are in orca_phrases.txt.
 def walks(desktop):
     def paste(text):
         return [lambda: desktop.copy(text), ["ctrl+v"]]
@@ -263,17 +303,17 @@ def walks(desktop):
             ["Tab"], ["space"],                # Send info to Calculator
         ],
         "calc": [
-            ["Down"],                          # the opponent's race
+            ["Up"],                            # the opponent's race
             ["Tab"], ["Tab"], ["Tab"], ["Tab"],  # his army; Guardstations
             ["Tab"], ["Tab"], ["Tab"], ["Tab"], ["Tab"], ["Tab"],  # Strongholds, the check boxes
-            ["Tab"], ["Down"],                 # their relation to you
-            ["Tab"], ["Down"],                 # your relation to them
+            ["Tab"], ["Down"], ["Down"],       # their relation to you
+            ["Tab"], ["Down"], ["Down"],       # your relation to them
             ["Tab"],                           # your race
             ["Tab"], ["space"],                # Check mode
             ["Tab"], ["space"],                # Calculate
+            ["shift+Tab"], ["space"],          # Tell mode
             ["ctrl+t"],                        # the total defensive points
             ["ctrl+r"],                        # Reset all
-            ["shift+Tab"], ["space"],          # Tell mode
         ],
         "som": [
             ["ctrl+Next"],                     # the SoM page, in its field
@@ -281,6 +321,10 @@ def walks(desktop):
             ["Tab"], ["space"],                # Send info to Calculator
         ],
     }
+
+
+def elapsed_too_long(started):
+    return time.monotonic() - started > 180
 
 
 def main():
@@ -293,6 +337,7 @@ def main():
               " Install it with scripts/setup.sh.", flush=True)
         return 1
 
+    table = load_table(os.path.join(HERE, "orca_phrases.txt"))
     started = time.monotonic()
     home = tempfile.mkdtemp(prefix="kitwork-orca-")
     os.environ.update(HOME=home, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(home, ".config"),
@@ -304,32 +349,49 @@ def main():
     failures = []
     try:
         orca = desktop.up()
-        if not orca.settle(until=lambda s: any("Screen reader on" in x for x in s), limit=30):
-            failures.append("Orca never said it is on")
+        if not orca.settle(until=lambda s: any("Screen reader on" in x for x in s), limit=60):
+            print("FAIL: Orca never said it is on", flush=True)
             return 1
         desktop.run_program()
         orca.settle(until=lambda s: any("Vestaran Kitwork" in x for x in s), limit=30)
         for walk, steps in walks(desktop).items():
             start = len(orca.spoken)
             for step in steps:
+                if transcript:
+                    orca.spoken.append(f"--- {step if not callable(step) else 'copy to the clipboard'}")
                 if callable(step):
                     step()
                 else:
                     keys(*step)
                 if not orca.settle():
                     failures.append(f"{walk}: Orca never fell silent after {step}")
+                    print("FAIL:", failures[-1], flush=True)
+            # A result told as the focus moves may come after a pause.
+            orca.settle(until=lambda spoken: heard_all(table.get(walk, []))(spoken[start:]))
             said = orca.spoken[start:]
-            print(f"== {walk}", flush=True)
-            for line in said:
-                print(f"  SPEECH OUTPUT: {line!r}", flush=True)
+            if transcript:
+                print(f"== {walk}", flush=True)
+                for line in said:
+                    print(f"  SPEECH OUTPUT: {line!r}" if not line.startswith("---") else line, flush=True)
+            else:
+                said = [line for line in said if not line.startswith("---")]
+                walk_failures = compare(walk, table[walk], said)
+                failures += walk_failures
+                print(f"{walk}: {len(said)} utterances, {len(walk_failures)} failures", flush=True)
+                for line in walk_failures:
+                    print("FAIL:", line, flush=True)
+                if walk_failures:
+                    print(f"What Orca said on the walk {walk}:", flush=True)
+                    for line in said:
+                        print(f"  SPEECH OUTPUT: {line!r}", flush=True)
+        if elapsed_too_long(started):
+            failures.append(f"the check took {time.monotonic() - started:.0f} s, over its 3 minutes")
     finally:
         desktop.down()
         if os.environ.get("KITWORK_ORCA_LOG"):
             shutil.copy(desktop.log, os.environ["KITWORK_ORCA_LOG"])
         shutil.rmtree(home, ignore_errors=True)
     print(f"Orca check took {time.monotonic() - started:.1f} s, {len(failures)} failures", flush=True)
-    for f in failures:
-        print("FAIL:", f)
     return 1 if failures else 0
 
 
