@@ -106,10 +106,12 @@ public:
         // left edge plus the margin QLineEdit keeps there.
         QStyleOptionFrame option;
         option.initFrom(edit());
-        option.lineWidth = edit()->hasFrame() ? edit()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-        const QRect contents =
-            edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit()).marginsRemoved(
-                edit()->textMargins());
+        option.lineWidth =
+            edit()->hasFrame() ? edit()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QRect contents = edit()
+                                   ->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, edit())
+                                   .marginsRemoved(edit()->textMargins());
         const QFontMetrics metrics(edit()->font());
         const QString shown = edit()->text();
         const int left = contents.left() + 2 + metrics.horizontalAdvance(shown.left(offset));
@@ -141,7 +143,10 @@ public:
     }
 
     // QAccessibleEditableTextInterface
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {

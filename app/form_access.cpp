@@ -142,10 +142,9 @@ void TForm1::nameKingdomControls()
         caption->setBuddy(check);
         check->setAccessibleName(tr("Put %1 in the report").arg(what));
         caption->setAccessibleName(check->accessibleName());
-        nameAfter(check, {figure}, [check, figure] {
-            check->setAccessibleDescription(figure->accessibleName());
-            return check->accessibleName();
-        });
+        const auto describe = [check, figure] { check->setAccessibleDescription(figure->accessibleName()); };
+        describe();
+        QObject::connect(figure, &Label::captionChanged, check, describe);
     };
     reportRow(Label13, TNWL, TNWC, total);
     reportRow(Label14, TAcresL, TAcresC, total);

@@ -71,11 +71,12 @@ TEST_F(ScreenReader, AssistiveEditingOfAFieldIsRefusedWhereTheUserCouldNotType)
 // A filler is passed over without its name; a panel is read by name.
 TEST_F(ScreenReader, PagesArePanelsNamedByTheirTabsInANamedStackOfPages)
 {
-    for (QWidget *page : {form->FirstPage, form->Kingdom, form->CBConverter, static_cast<QWidget *>(form->Calc),
-                          form->SoMSheet}) {
+    for (QWidget *page : {form->FirstPage, form->Kingdom, form->CBConverter,
+                          static_cast<QWidget *>(form->Calc), form->SoMSheet}) {
         QAccessibleInterface *panel = accessible(page);
         EXPECT_EQ(panel->role(), QAccessible::Pane) << page->objectName().toStdString();
-        EXPECT_EQ(panel->text(QAccessible::Name), form->PageControl1->tabText(form->PageControl1->indexOf(page)));
+        EXPECT_EQ(panel->text(QAccessible::Name),
+                  form->PageControl1->tabText(form->PageControl1->indexOf(page)));
         QAccessibleInterface *stack = panel->parent();
         ASSERT_NE(stack, nullptr);
         EXPECT_EQ(stack->role(), QAccessible::Pane) << "the stack of pages is no layered pane";
@@ -114,20 +115,24 @@ TEST_F(ScreenReader, CaptionsTiedToControlsCarryTheirWholeNames)
         Label *caption;
         QWidget *control;
     };
-    for (auto [caption, control] : {Tie{form->OppSolLabel, form->OppSol}, Tie{form->OppDefLabel, form->OppDef},
-                                    Tie{form->Elitename, form->YouElite}, Tie{form->Guardstations, form->GuardText},
-                                    Tie{form->Label13, form->TNWC}, Tie{form->Label17, form->ANWC}}) {
+    for (auto [caption, control] :
+         {Tie{form->OppSolLabel, form->OppSol}, Tie{form->OppDefLabel, form->OppDef},
+          Tie{form->Elitename, form->YouElite}, Tie{form->Guardstations, form->GuardText},
+          Tie{form->Label13, form->TNWC}, Tie{form->Label17, form->ANWC}}) {
         EXPECT_EQ(caption->buddy(), control);
         EXPECT_EQ(accessible(caption)->text(QAccessible::Name), accessible(control)->text(QAccessible::Name))
             << caption->objectName().toStdString();
         EXPECT_TRUE(accessible(caption)->text(QAccessible::Name).contains(caption->caption().remove(u':')))
             << "the caption shown is part of it";
     }
-    EXPECT_EQ(accessible(form->OppDefLabel)->text(QAccessible::Name), QStringLiteral("Opponent's Hammerthrowers"));
+    EXPECT_EQ(accessible(form->OppDefLabel)->text(QAccessible::Name),
+              QStringLiteral("Opponent's Hammerthrowers"));
 
     convertKingdomPage(kingdomPage(threeProvinces));
-    EXPECT_EQ(accessible(form->TNWC)->text(QAccessible::Description), QStringLiteral("Total Networth: 120500"));
-    EXPECT_EQ(accessible(form->AAcresC)->text(QAccessible::Description), QStringLiteral("Average Acres: 217"));
+    EXPECT_EQ(accessible(form->TNWC)->text(QAccessible::Description),
+              QStringLiteral("Total Networth: 120500"));
+    EXPECT_EQ(accessible(form->AAcresC)->text(QAccessible::Description),
+              QStringLiteral("Average Acres: 217"));
 }
 
 TEST_F(ScreenReader, AComboBoxIsNamedByWhatItChoosesAndValuedByWhatIsChosen)
