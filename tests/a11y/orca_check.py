@@ -49,8 +49,6 @@ MILITARY_REPORT = (
 )
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\}| \S.*)?$")
-# Orca has handled a key when it logs it; then its speech for it follows.
-KEY_SEEN = re.compile(r"KEYBOARD EVENT|InputEvent|KeyboardEvent")
 
 # How long the log must stay still before a step counts as spoken, and the
 # longest a step may take. A step that times out fails, it never passes.
@@ -269,10 +267,6 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-
-
 # The walks: what a player does, key by key. Each step is a list of keys or
 # a callable; after each step the check waits until Orca's log is still.
 # The phrases each walk must produce are in orca_phrases.txt.
@@ -341,8 +335,7 @@ def main():
     started = time.monotonic()
     home = tempfile.mkdtemp(prefix="kitwork-orca-")
     os.environ.update(HOME=home, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                      XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                      NO_AT_BRIDGE="0")
+                      XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
     with open(os.path.join(home, ".libao"), "w") as ao:
         ao.write("default_driver=null\n")
     desktop = Desktop(program, home)
