@@ -20,7 +20,9 @@ namespace {
 
 QWidget *page(const char *name, const QString &caption)
 {
-    return form::named(new QWidget, name, caption);
+    auto *p = new QWidget;
+    readAsPage(p);
+    return form::named(p, name, caption);
 }
 
 } // namespace
@@ -42,7 +44,9 @@ TForm1::TForm1(QWidget *parent)
     FirstPage = page("FirstPage", tr("Main"));
     Kingdom = page("Kingdom", tr("Kingdom"));
     CBConverter = page("CBConverter", tr("CB Converter"));
-    Calc = form::named(new DefaultButtonPage, "Calc", tr("Calculator"));
+    Calc = new DefaultButtonPage;
+    readAsPage(Calc);
+    form::named(Calc, "Calc", tr("Calculator"));
     SoMSheet = page("SoMSheet", tr("SoM"));
 
     createMainPage();
@@ -83,7 +87,10 @@ void TForm1::bindEvents()
     const auto onClick = [this](QAbstractButton *control, Handler handler) {
         connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
             runGuarded(this, [&] {
-                (this->*handler)(control);
+                {
+                    OneTextEvent told({CB, Fin, KDForum});
+                    (this->*handler)(control);
+                }
                 tellResult(control);
             });
         });
@@ -102,7 +109,12 @@ void TForm1::bindEvents()
     onClick(SendSoMToCalc, &TForm1::SendSoMToCalcClick);
 
     connect(ProvCombo, &ComboBox::userChanged, this,
-            [this] { runGuarded(this, [this] { ProvComboChange(ProvCombo); }); });
+            [this] {
+                runGuarded(this, [this] {
+                    ProvComboChange(ProvCombo);
+                    tellResult(ProvCombo);
+                });
+            });
     connect(OppList, &ListBox::userClicked, this, [this] {
         runGuarded(this, [this] {
             OppListClick(OppList);

@@ -3,15 +3,20 @@
 
 #include "app/accessibility.h"
 
+#include "app/accessible_fields.h"
 #include "app/widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace kitwork {
 
@@ -19,6 +24,8 @@ namespace {
 
 const char *const readWithAnotherProperty = "kitworkReadWithAnother";
 const char *const shortcutProperty = "kitworkShortcut";
+const char *const offTreeProperty = "kitworkOffTree";
+const char *const pageProperty = "kitworkPage";
 
 // Qt's own press and toggle check only that a button is enabled, and its
 // toggle flips the check mark without the click that runs our handlers. Here
@@ -150,11 +157,11 @@ public:
         const QString shown = combo()->text();
         if (t == QAccessible::Value)
             return shown;
+        // The name says what the box chooses, the value what is chosen, so
+        // a screen reader says each once.
         if (t == QAccessible::Name) {
             const QString about = widget()->accessibleName();
-            if (about.isEmpty() || shown.isEmpty())
-                return about + shown;
-            return about + QStringLiteral(": ") + shown;
+            return about.isEmpty() ? shown : about;
         }
         if (t == QAccessible::Accelerator)
             return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
@@ -223,6 +230,44 @@ public:
     }
 };
 
+// A page, or the stack of pages, as a panel: Qt makes a page a filler,
+// which screen readers pass over without its name, and the stack an
+// unnamed "layered pane" said at every entry into a page. Helper controls
+// that never show are left out.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Pane) {}
+
+    QList<QWidget *> shownChildren() const
+    {
+        QList<QWidget *> list;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && !w->property(offTreeProperty).toBool())
+                list << w;
+        }
+        return list;
+    }
+
+    int childCount() const override { return int(shownChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> list = shownChildren();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index)) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(shownChildren().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+};
+
+bool isPageStack(const QWidget *w)
+{
+    return qobject_cast<const QStackedWidget *>(w) && qobject_cast<const QTabWidget *>(w->parentWidget());
+}
+
 QAccessibleInterface *kitworkInterfaces(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -230,6 +275,10 @@ QAccessibleInterface *kitworkInterfaces(const QString &className, QObject *objec
     auto *w = static_cast<QWidget *>(object);
     if (w->property(readWithAnotherProperty).toBool())
         return new SkippedAccessible(w);
+    if (isPageStack(w) || w->property(pageProperty).toBool())
+        return new PanelAccessible(w);
+    if (className == QLatin1String("QLineEdit"))
+        return lineEditAccessible(static_cast<QLineEdit *>(w));
     if (className == QLatin1String("kitwork::UpDown"))
         return new SpinnerAccessible(static_cast<UpDown *>(w));
     if (className == QLatin1String("kitwork::ComboBox"))
@@ -275,6 +324,16 @@ void readWithAnother(QWidget *control)
     control->setProperty(readWithAnotherProperty, true);
 }
 
+void readAsPage(QWidget *page)
+{
+    page->setProperty(pageProperty, true);
+}
+
+void keepOffTree(QWidget *control)
+{
+    control->setProperty(offTreeProperty, true);
+}
+
 void setAnnouncedShortcut(QWidget *control, const QKeySequence &keys)
 {
     control->setProperty(shortcutProperty, QVariant::fromValue(keys));
@@ -295,6 +354,27 @@ void Announcer::announce(const QString &message)
     setAccessibleName(message);
     hide();
     show();
+}
+
+OneTextEvent::OneTextEvent(std::initializer_list<QPlainTextEdit *> memos)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (QPlainTextEdit *memo : memos)
+        m_memos.push_back({memo, memo->toPlainText(), memo->document()->blockSignals(true)});
+}
+
+OneTextEvent::~OneTextEvent()
+{
+    for (const Quiet &quiet : m_memos) {
+        quiet.memo->document()->blockSignals(quiet.wasBlocked);
+        const QString after = quiet.memo->toPlainText();
+        if (after == quiet.before || quiet.memo->isHidden())
+            continue;
+        QAccessibleTextUpdateEvent change(quiet.memo, 0, quiet.before, after);
+        change.setCursorPosition(quiet.memo->textCursor().position());
+        QAccessible::updateAccessibility(&change);
+    }
 }
 
 } // namespace kitwork

@@ -11,7 +11,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+#include <vector>
+
 class QKeySequence;
+class QPlainTextEdit;
 
 namespace kitwork {
 
@@ -26,6 +30,14 @@ void installAccessibleInterfaces();
 // sentence drawn in two pieces), so assistive tools skip it.
 void readWithAnother(QWidget *control);
 
+// The page is read as a named panel, not passed over as a filler. Call it
+// before the page is named: Qt keeps the first interface it makes.
+void readAsPage(QWidget *page);
+
+// A helper control the user never sees (a work area, a scratch field):
+// left out of what assistive tools are shown of its page.
+void keepOffTree(QWidget *control);
+
 // A key that works the control from anywhere on its page, announced to
 // assistive tools as its shortcut.
 void setAnnouncedShortcut(QWidget *control, const QKeySequence &keys);
@@ -37,6 +49,27 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget *window);
     void announce(const QString &message);
+};
+
+// Qt tells assistive tools of every block a handler rewrites in a memo; a
+// conversion that rewrites one line by line sends a hundred events in a
+// moment, and a screen reader drops them all, the result's announcement
+// with them (Orca: "deluge"). While one of these lives, the memos' edits go
+// untold; then each shown memo that changed tells its change once.
+class OneTextEvent {
+public:
+    explicit OneTextEvent(std::initializer_list<QPlainTextEdit *> memos);
+    ~OneTextEvent();
+    OneTextEvent(const OneTextEvent &) = delete;
+    OneTextEvent &operator=(const OneTextEvent &) = delete;
+
+private:
+    struct Quiet {
+        QPlainTextEdit *memo;
+        QString before;
+        bool wasBlocked;
+    };
+    std::vector<Quiet> m_memos;
 };
 
 } // namespace kitwork

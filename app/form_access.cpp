@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QToolButton>
 
 namespace kitwork {
@@ -46,7 +47,9 @@ void nameFigure(Label *figure, const QString &what)
 void labelField(Label *caption, QWidget *field, const QString &prefix = QString())
 {
     caption->setBuddy(field);
-    nameAfter(field, {caption}, [caption, prefix] { return prefix + withoutColon(caption->caption()); });
+    const auto name = [caption, prefix] { return prefix + withoutColon(caption->caption()); };
+    nameAfter(field, {caption}, name);
+    nameAfter(caption, {caption}, name);
 }
 
 // Fixed backgrounds keep their text readable under any desktop scheme.
@@ -99,6 +102,7 @@ void TForm1::nameKingdomControls()
     // Read-only, yet the keyboard moves a caret through it to read and select.
     KDForum->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     new CoverWatch(KDForum, KDCopy);
+    keepOffTree(Temp);
 
     KDConvert->setAccessibleName(tr("KDConvert, convert the kingdom page"));
     KDConvert->setAccessibleDescription(
@@ -122,11 +126,17 @@ void TForm1::nameKingdomControls()
         nameFigure(this->*row.figure, withoutColon((this->*row.caption)->caption()));
     const QString total = tr("Total %1"), average = tr("Average %1");
     // The totals and the averages share their captions; their names differ.
+    // Screen readers read a check box by the caption tied to it, so the
+    // caption carries the box's whole name; the figure comes with it.
     const auto reportRow = [](Label *caption, Label *figure, QCheckBox *check, const QString &group) {
         const QString what = group.arg(withoutColon(caption->caption()));
         nameFigure(figure, what);
         caption->setBuddy(check);
         check->setAccessibleName(tr("Put %1 in the report").arg(what));
+        caption->setAccessibleName(check->accessibleName());
+        const auto describe = [check, figure] { check->setAccessibleDescription(figure->accessibleName()); };
+        describe();
+        QObject::connect(figure, &Label::captionChanged, check, describe);
     };
     reportRow(Label13, TNWL, TNWC, total);
     reportRow(Label14, TAcresL, TAcresC, total);
@@ -166,8 +176,9 @@ void TForm1::nameCalcControls()
     for (auto [have, field, unit] :
          {std::tuple{Have1, YouElite, Elitename}, {Have2, YouOff, Offname}, {Have3, YouSol, Solname}}) {
         unit->setBuddy(field);
-        nameAfter(field, {have, unit},
-                  [have = have, unit = unit] { return have->caption() + u' ' + unit->caption(); });
+        const auto name = [have = have, unit = unit] { return have->caption() + u' ' + unit->caption(); };
+        nameAfter(field, {have, unit}, name);
+        nameAfter(unit, {have, unit}, name);
     }
     for (auto [figure, unit] : {std::pair{NumElite, Elitename}, {NumOff, Offname}, {NumSol, Solname}}) {
         nameAfter(figure, {figure, unit}, [figure = figure, unit = unit] {
@@ -194,6 +205,9 @@ void TForm1::nameOtherControls()
     Button2->setAccessibleDescription(tr("Calculates the defence of this province on the Calculator page"));
     SoM->setAccessibleDescription(tr("Paste the military report here"));
     SendSoMToCalc->setAccessibleDescription(tr("Calculates the defence of this army on the Calculator page"));
+    for (QWidget *helper : std::initializer_list<QWidget *>{Fin, Edit1, Button4})
+        keepOffTree(helper);
+    PageControl1->findChild<QStackedWidget *>()->setAccessibleName(tr("Pages"));
 }
 
 void TForm1::addKeyboardRoutes()
@@ -209,6 +223,20 @@ void TForm1::addKeyboardRoutes()
     };
     onKeys(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [turnPage] { turnPage(+1); });
     onKeys(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [turnPage] { turnPage(-1); });
+
+    // What changes away from the focus is told: a paste lands as many lines
+    // as it had, and Up/Down step a spinner that never has the focus itself.
+    for (Memo *memo : {KDCopy, CB, SoM})
+        connect(memo, &Memo::pasted, this, [this](int lines) {
+            announcer->announce(lines == 1 ? tr("1 line pasted") : tr("%1 lines pasted").arg(lines));
+        });
+    connect(TPUpDown, &UpDown::valueChanged, this,
+            [this](int value) { announcer->announce(tr("%1 top provinces").arg(value)); });
+    // A box's name stays what it chooses, so a new choice is told as such.
+    for (ComboBox *relation : {OppRelation, YouRelation})
+        connect(relation, &QComboBox::activated, this, [this, relation] {
+            announcer->announce(relation->accessibleName() + QStringLiteral(": ") + relation->text());
+        });
 
     // Keys of the Calculator page for what Tab skips there.
     QShortcut *reset = onKeys(QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
@@ -232,14 +260,29 @@ void TForm1::tellResult(QObject *control)
 {
     if (control == KDConvert) {
         announcer->announce(kingdomResult());
+    } else if (control == KDReset) {
+        announcer->announce(tr("Kingdom figures cleared"));
+    } else if (control == ProvCombo) {
+        QStringList figures{ProvCombo->text().trimmed()};
+        for (const Label *figure : {RaceL, AcresL, NWL, FameL, NWperAcreL})
+            figures << figure->accessibleName();
+        announcer->announce(figures.join(QStringLiteral(". ")));
     } else if (control == Output) {
         int lines = 0;
         for (int n = 0; n < KDForum->lines().count(); ++n)
             lines += KDForum->lines().line(n).isEmpty() ? 0 : 1;
-        announcer->announce(tr("Forum report written, %n lines, in place of the kingdom page", "", lines));
+        announcer->announce(lines == 1 ? tr("Forum report written, 1 line, in place of the kingdom page")
+                                       : tr("Forum report written, %1 lines, in place of the kingdom page")
+                                             .arg(lines));
     } else if (control == Button1) {
         announcer->announce(ClipCheck->isChecked() ? tr("Forum text written and copied to the clipboard")
                                                    : tr("Forum text written in place of the report"));
+    } else if (control == SwitchButton) {
+        // Qt tells the button's new caption in a form Orca cannot speak; the
+        // mode is told here instead.
+        announcer->announce(calcMode == CalcMode::Check ? tr("Check mode") : tr("Tell mode"));
+    } else if (control == ResetButton) {
+        announcer->announce(tr("Calculator reset"));
     } else if (control == CalcButton || control == OppList || control == YouList || control == Button2 ||
                control == SendSoMToCalc) {
         announcer->announce(calcResult());

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -140,6 +141,13 @@ void Memo::pasteFromClipboard()
     paste();
 }
 
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    QPlainTextEdit::insertFromMimeData(source);
+    if (source->hasText())
+        emit pasted(int(splitLines(source->text()).size()));
+}
+
 void Memo::copyAllToClipboard()
 {
     selectAll();
@@ -185,6 +193,28 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     // A click on an item, or a drag that moved the choice wherever it ended.
     if (wasDown && currentRow() >= 0 && (onItem || currentRow() != m_rowAtPress))
         emit userClicked();
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt tells assistive tools that the list has the focus, not which item
+    // is current in it, so a screen reader says "list" and no race. The
+    // item's focus is told after the list's, which Qt sends next.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &ListBox::tellCurrentItem, Qt::QueuedConnection);
+}
+
+void ListBox::tellCurrentItem()
+{
+    if (!hasFocus() || currentRow() < 0)
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    if (QAccessibleInterface *item = table ? table->cellAt(currentRow(), 0) : nullptr) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

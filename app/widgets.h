@@ -74,6 +74,13 @@ public:
     void pasteFromClipboard();
     void copyAllToClipboard();
 
+signals:
+    // Text was pasted in, so many lines of it.
+    void pasted(int lines);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+
 private:
     MemoLines m_lines{this};
 };
@@ -94,6 +101,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     // A single-choice list always has its one item chosen: no modifier key
     // clears the choice.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
@@ -104,6 +112,7 @@ protected:
 
 private:
     void settleSelection();
+    void tellCurrentItem();
 
     bool m_fromCode = false;
     bool m_mouseDown = false;

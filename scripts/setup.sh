@@ -28,6 +28,8 @@ packages=(
     lintian appstream desktop-file-utils
     locales
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
+    openbox xdotool xclip
 )
 # The window test under a decimal comma runs in this locale.
 test_locale=de_DE.UTF-8

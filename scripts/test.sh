@@ -26,6 +26,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== accessibility, through the AT-SPI bus"
 bash scripts/a11y_check.sh build
 
+echo "== what a screen reader says, with Orca"
+bash scripts/orca_check.sh build
+
 echo "== Debian package"
 bash scripts/package_check.sh build
 

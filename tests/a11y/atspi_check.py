@@ -58,6 +58,7 @@ NO_ROLE = {pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER, pyat
 failures = []
 heard = []
 value_changes = []
+text_changes = []
 
 
 def fail(message):
@@ -83,6 +84,13 @@ def pump(seconds):
 
 def on_value(event):
     value_changes.append(event.source)
+
+
+def on_text_change(event):
+    try:
+        text_changes.append((event.source.name, showing(event.source)))
+    except Exception:  # an object may be gone by the time we ask
+        pass
 
 
 def on_event(event):
@@ -151,7 +159,9 @@ def open_page(frame, caption):
 
 
 def page_of(frame, caption):
-    return find(frame, pyatspi.ROLE_FILLER, caption, lambda o: o.parent.getRole() == pyatspi.ROLE_LAYERED_PANE)
+    """A page is a panel named by its tab, in the panel of pages."""
+    return find(frame, pyatspi.ROLE_PANEL, caption,
+                lambda o: o.parent.getRole() == pyatspi.ROLE_PANEL and o.parent.name == "Pages")
 
 
 def extents(obj):
@@ -182,9 +192,12 @@ def screen_texts(page_caption, page, obj):
         if shown or role == pyatspi.ROLE_PUSH_BUTTON:
             return shown or [None]
     if role == pyatspi.ROLE_COMBO_BOX:
+        # Named by what it chooses; what is chosen is its value, not its name.
         for child in obj:
             if child.getRole() == pyatspi.ROLE_TEXT:
-                return [text_of(child)]
+                check(normal(text_of(child)) not in normal(obj.name),
+                      f"{page_caption}: combo box {obj.name!r} says its choice {text_of(child)!r} in its name")
+        return []
     for relation in obj.getRelationSet():
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
             # A group box labels what it holds too; the caption beside it counts.
@@ -275,12 +288,19 @@ def kingdom_checks(frame):
 def cb_checks(frame):
     page = open_page(frame, "CB Converter")
     memo = find(page, pyatspi.ROLE_TEXT, "Paste your CB here")
-    set_text(memo, "probe")
-    do(find(page, pyatspi.ROLE_PUSH_BUTTON, "Button4"), "Press")
-    check(text_of(memo) == "probe", "an assistive press on the hidden Button4 changed the CB field")
+    # The conversion's hidden helpers are no part of what a screen reader sees.
+    helpers = [o.name for o, _ in walk(frame) if o.name in ("Button4", "Work area", "Scratch field")]
+    check(not helpers, f"hidden helper controls are on the accessibility tree: {helpers}")
     set_text(memo, CB_REPORT)
+    pump(0.3)
+    text_changes.clear()
     do(find(page, pyatspi.ROLE_PUSH_BUTTON, "Convert to forumtext"), "Press")
     expect_heard("Convert to forumtext", r"Forum text written")
+    # One change of the field (its delete and its insert), not one per line:
+    # a screen reader drops a flood of events, the result's with them.
+    shown = [name for name, visible in text_changes if visible]
+    check(shown == ["Paste your CB here"] * 2,
+          f"the conversion sent {len(shown)} text events from shown controls: {shown}")
     do(find(page, pyatspi.ROLE_PUSH_BUTTON, "Send info to Calculator"), "Press")
     expect_heard("Send info to Calculator on the CB page", r"Total defensive points: \d+")
 
@@ -294,7 +314,13 @@ def som_checks(frame):
 
 def calc_checks(frame):
     page = open_page(frame, "Calculator")
-    set_text(find(page, pyatspi.ROLE_TEXT, "Opponent's Soldiers"), "1000")
+    soldiers = find(page, pyatspi.ROLE_TEXT, "Opponent's Soldiers")
+    set_text(soldiers, "1000")
+    # Screen readers build a line from its attribute runs: one run must cover
+    # the whole figure, or its last digit is lost ("100").
+    for offset in (0, 3):
+        _, start, end = soldiers.queryText().getAttributeRun(offset, False)
+        check((start, end) == (0, 4), f"the field's attribute run at {offset} is {start}-{end}, not 0-4")
     do(find(page, pyatspi.ROLE_PUSH_BUTTON, "Calculate"), "Press")
     said = expect_heard("Calculate", r"Total defensive points: \d+")
     defence = text_of(find(page, pyatspi.ROLE_TEXT, "Total defensive points"))
@@ -336,6 +362,7 @@ def main():
     time.sleep(0.5)
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+    pyatspi.Registry.registerEventListener(on_text_change, "object:text-changed")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     app = subprocess.Popen([program], env=env)
     try:

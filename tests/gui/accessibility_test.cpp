@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Naming{"OppSol", "Opponent's Soldiers"}, Naming{"OppDef", "Opponent's Griffins"},
                       Naming{"YouElite", "You have Drakes"}, Naming{"GuardText", "Guardstations"},
                       Naming{"DefPoints", "Total defensive points"}, Naming{"CB", "Paste your CB here"},
-                      Naming{"OppRelation", "Their relation to you: Choose thier relation to you"},
+                      Naming{"OppRelation", "Their relation to you"},
                       Naming{"AbilityTextNo1", "You are NOT able to get through"}),
     [](const auto &info) { return std::string(info.param.control); });
 
@@ -181,8 +181,9 @@ TEST_F(Accessibility, RelationBoxesReadTheirOwnRelationAndTheChoice)
     openPage(form->Calc);
     chooseItem(form->OppRelation, 1);
     chooseItem(form->YouRelation, 1);
-    EXPECT_EQ(nameOf(form->OppRelation), QStringLiteral("Their relation to you: Peace"));
-    EXPECT_EQ(nameOf(form->YouRelation), QStringLiteral("Your relation to them: Peace"));
+    EXPECT_EQ(nameOf(form->OppRelation), QStringLiteral("Their relation to you"));
+    EXPECT_EQ(nameOf(form->YouRelation), QStringLiteral("Your relation to them"));
+    EXPECT_EQ(accessible(form->OppRelation)->text(QAccessible::Value), QStringLiteral("Peace"));
     EXPECT_EQ(accessible(form->YouRelation)->text(QAccessible::Value), QStringLiteral("Peace"));
 }
 

@@ -281,8 +281,9 @@ TEST_F(Window, CaptionedControlsAreAnnouncedByTheirCurrentCaption)
     openPage(form->Calc);
     form->SwitchButton->setText(QStringLiteral("Tell mode"));
     form->OppDefLabel->setCaption(QStringLiteral("Ogres:"));
+    // A caption tied to a field is read as the field's whole name.
     const std::pair<QWidget *, QString> announced[] = {{form->SwitchButton, QStringLiteral("Tell mode")},
-                                                       {form->OppDefLabel, QStringLiteral("Ogres:")}};
+                                                       {form->OppDefLabel, QStringLiteral("Opponent's Ogres")}};
     for (const auto &[widget, caption] : announced) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(accessible, nullptr);

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
+#pragma once
+
+class QAccessibleInterface;
+class QLineEdit;
+
+namespace kitwork {
+
+// Our accessible interface of a one-line field (see accessible_fields.cpp).
+QAccessibleInterface *lineEditAccessible(QLineEdit *edit);
+
+} // namespace kitwork

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+# Runs the real Orca screen reader over the built program and checks what it
+# says against tests/a11y/orca_phrases.txt (tests/a11y/orca_check.py), on a
+# display, D-Bus session and HOME of its own.
+#   bash scripts/orca_check.sh [BUILD_DIR] [--transcript]     (default: build)
+# KITWORK_ORCA_LOG=FILE keeps Orca's debug log there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="${1:-build}/app/kitwork"
+shift || true
+[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 tests/a11y/orca_check.py "$program" "$@" \
+    2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+        -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)

@@ -1,0 +1,392 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+"""Runs the real Orca screen reader over the real program, keyboard only, as
+a blind player works it, and compares what Orca says with what it must say
+(tests/a11y/orca_phrases.txt), walk by walk: every phrase heard once and in
+order, and no forbidden phrase at all.
+
+What Orca says is read from its debug log ("SPEECH OUTPUT" lines); every
+step waits on that log, never on a fixed pause. Speech goes through
+speech-dispatcher and espeak-ng into libao's null driver, so no sound card
+is needed.
+
+Run inside its own D-Bus session (scripts/orca_check.sh does that):
+    dbus-run-session -- /usr/bin/python3 orca_check.py path/to/kitwork [--transcript]
+With --transcript it prints everything Orca said, walk by walk, and checks
+nothing.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+KINGDOM_PAGE = (
+    "Aldoria (12:7) \nBrightwater (12:7) \nDunmere (12:7)\n"
+    "Orc\n*Elf\nHuman\n"
+    "100\n251\n300\n"
+    "10,000gc\n20,000gc\n90,500gc\n"
+    "10\n20\n33"
+)
+CB_REPORT = (
+    "The Province of Mistvale (4:12)\nRace Orc\nRuler:\nLand:\nPeasants:\nGold:\nFood:\n"
+    "Runes:\nNetworth:\nLord Vex\n1,250 acres\n24,800\n310,400\n88,120\n12,000\n402,311\n"
+    "Military at home\nOffensive units:\nDefensive units:\nElite units:\nThieves:\nWizards:\n"
+    "Horses:\n1,000\n500\n400\n300\n1,100\n640\n2,000"
+)
+MILITARY_REPORT = (
+    "Military report of Mistvale\n\nUnit Number Strength\n\nSoldiers 1000 home\n"
+    "Warriors 500 home\nHammerthrowers 400 home\nOgres 300 home\nThieves 30 home"
+)
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\}| \S.*)?$")
+
+# How long the log must stay still before a step counts as spoken, and the
+# longest a step may take. A step that times out fails, it never passes.
+QUIET = 0.5
+STEP_LIMIT = 12.0
+
+
+class Orca:
+    """What Orca has said so far, read from its debug log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.pending = ""
+        self.spoken = []
+
+    def read(self):
+        """New speech since the last read; True when the log grew."""
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                chunk = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return False
+        if not chunk:
+            return False
+        text = self.pending + chunk
+        lines = text.split("\n")
+        self.pending = lines.pop()
+        for line in lines:
+            m = SPEECH.search(line)
+            if m:
+                self.spoken.append(m.group(1))
+        return True
+
+    def settle(self, until=None, limit=STEP_LIMIT):
+        """Waits until the log has been still for QUIET seconds (and, when
+        given, until `until` says the speech so far is enough)."""
+        end = time.monotonic() + limit
+        still_since = time.monotonic()
+        while time.monotonic() < end:
+            if self.read():
+                still_since = time.monotonic()
+            elif time.monotonic() - still_since >= QUIET and (until is None or until(self.spoken)):
+                return True
+            time.sleep(0.05)
+        return False
+
+
+def load_table(path):
+    """The walks and their phrases: {walk: [(kind, text), ...]} in order."""
+    walks = {}
+    current = None
+    with open(path, encoding="utf-8") as table:
+        for number, raw in enumerate(table, 1):
+            line = raw.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            m = re.fullmatch(r"\[(\w+)\]", line.strip())
+            if m:
+                current = walks.setdefault(m.group(1), [])
+                continue
+            m = re.fullmatch(r"(heard|said|never)\s+(.+)", line.strip())
+            if not m or current is None:
+                raise SystemExit(f"{path}:{number}: cannot read {line!r}")
+            current.append((m.group(1), m.group(2)))
+    return walks
+
+
+def phrase_pattern(kind, text):
+    """A phrase matches where its words stand in an utterance (or, said, as
+    the whole utterance); a number matches only whole, so "480" is not heard
+    in "4805" nor "100" in "1000"."""
+    if kind == "said":
+        return re.compile(re.escape(text.strip()) + r"\s*\Z")
+    pattern = re.escape(text)
+    if text[0].isdigit():
+        pattern = r"(?<![\d,.])" + pattern
+    if text[-1].isdigit():
+        pattern += r"(?![\d])(?![,.]\d)"
+    return re.compile(pattern)
+
+
+def heard_all(phrases):
+    """Whether every phrase a walk must hear has been said by now."""
+    patterns = [phrase_pattern(kind, text) for kind, text in phrases if kind != "never"]
+    return lambda spoken: all(any(p.search(s) for s in spoken) for p in patterns)
+
+
+def compare(walk, phrases, spoken):
+    """Failures of one walk: each heard phrase once and in order, after the
+    previous one; no never phrase anywhere."""
+    failures = []
+    position = 0
+    for kind, text in phrases:
+        pattern = phrase_pattern(kind, text)
+        if kind == "said":
+            hits = [i for i, said in enumerate(spoken) if pattern.fullmatch(said.strip())]
+        else:
+            hits = [i for i, said in enumerate(spoken) if pattern.search(said)]
+        if kind == "never":
+            for i in hits:
+                failures.append(f"{walk}: heard the forbidden {text!r} in {spoken[i]!r}")
+            continue
+        if not hits:
+            failures.append(f"{walk}: never heard {text!r}")
+            continue
+        if len(hits) > 1:
+            failures.append(f"{walk}: heard {text!r} {len(hits)} times: {[spoken[i] for i in hits]}")
+        later = [i for i in hits if i >= position]
+        if not later:
+            failures.append(f"{walk}: heard {text!r} out of order ({spoken[hits[0]]!r} came too early)")
+            continue
+        position = later[0]
+    return failures
+
+
+def copy_terminal(master, path):
+    with open(path, "ab", buffering=0) as log:
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:  # Orca has closed the terminal
+                break
+            if not chunk:
+                break
+            log.write(chunk.replace(b"\r\n", b"\n"))
+    os.close(master)
+
+
+class Desktop:
+    """Xvfb, the AT-SPI bus, a window manager, speech, Orca and the program,
+    each stopped by its own process id."""
+
+    def __init__(self, program, home):
+        self.program = program
+        self.home = home
+        self.processes = []
+        self.clipboard = None
+        self.terminal = None
+
+    def start(self, argv, **kwargs):
+        process = subprocess.Popen(argv, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def up(self):
+        display = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                             stdout=subprocess.PIPE)
+        os.environ["DISPLAY"] = ":" + display.stdout.readline().decode().strip()
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL)
+        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Our own speech server, so it is ours to stop, speaking into libao's null driver.
+        config = os.path.join(self.home, "speech-dispatcher")
+        shutil.copytree("/etc/speech-dispatcher", config)
+        with open(os.path.join(config, "speechd.conf"), "a") as conf:
+            conf.write('AudioOutputMethod "libao"\nDefaultModule espeak-ng\n')
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                    "--log-dir", self.home], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca writes its debug file through an 8 KB buffer, so what it said
+        # last would reach the file only with the next key. Written to a
+        # terminal, Python flushes every line; one is copied to the log here.
+        self.log = os.path.join(self.home, "orca-debug.out")
+        master, terminal = os.openpty()
+        tty.setraw(terminal)
+        threading.Thread(target=copy_terminal, args=(master, self.log), daemon=True).start()
+        self.orca = self.start(["orca", "--debug-file", os.ttyname(terminal)], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        # Held open here too: a terminal nobody holds reads as closed.
+        self.terminal = terminal
+        return Orca(self.log)
+
+    def run_program(self):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.app = self.start([self.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def copy(self, text):
+        """Puts text on the clipboard, as copying it in a browser would."""
+        if self.clipboard is not None:
+            self.stop(self.clipboard)
+        self.clipboard = self.start(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.clipboard.stdin.write(text.encode())
+        self.clipboard.stdin.close()
+        for _ in range(100):
+            out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True)
+            if out.stdout.decode() == text:
+                return
+            time.sleep(0.05)
+        raise SystemExit("the clipboard never took the text")
+
+    def stop(self, process):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if process in self.processes:
+            self.processes.remove(process)
+
+    def down(self):
+        # Orca acts on SIGTERM only once its main loop runs again; a key wakes it.
+        if self.orca.poll() is None:
+            self.orca.send_signal(signal.SIGTERM)
+            subprocess.run(["xdotool", "key", "shift"], stderr=subprocess.DEVNULL)
+        for process in reversed(list(self.processes)):
+            self.stop(process)
+        if self.terminal is not None:
+            os.close(self.terminal)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+# The walks: what a player does, key by key. Each step is a list of keys or
+# a callable; after each step the check waits until Orca's log is still.
+# The phrases each walk must produce are in orca_phrases.txt.
+def walks(desktop):
+    def paste(text):
+        return [lambda: desktop.copy(text), ["ctrl+v"]]
+
+    return {
+        "kingdom": [
+            ["ctrl+Next"], ["Tab"],            # the Kingdom page; its paste field
+            *paste(KINGDOM_PAGE),
+            ["Tab"], ["space"],                # KDConvert
+            ["Tab"], ["Tab"], ["Tab"],         # Reset all, Output, Top Provinces
+            ["space"],
+            ["Tab"], ["Tab"],                  # the top list's order; its number
+            ["Down"],
+            ["Tab"], ["Tab"],                  # Max; Show province
+            ["Down"],
+            ["Tab"], ["space"],                # Put Total Networth in the report
+            ["shift+Tab"], ["shift+Tab"], ["shift+Tab"], ["shift+Tab"], ["shift+Tab"], ["shift+Tab"],
+            ["space"],                         # Output
+            ["shift+Tab"], ["space"],          # Reset all
+        ],
+        "cb": [
+            ["ctrl+Next"],                     # the CB Converter page, in its field
+            *paste(CB_REPORT),
+            ["Tab"], ["space"],                # Convert to forumtext
+            ["Tab"], ["space"],                # Send info to Calculator
+        ],
+        "calc": [
+            ["Up"],                            # the opponent's race
+            ["Tab"], ["Tab"], ["Tab"], ["Tab"],  # his army; Guardstations
+            ["Tab"], ["Tab"], ["Tab"], ["Tab"], ["Tab"], ["Tab"],  # Strongholds, the check boxes
+            ["Tab"], ["Down"], ["Down"],       # their relation to you
+            ["Tab"], ["Down"], ["Down"],       # your relation to them
+            ["Tab"],                           # your race
+            ["Tab"], ["space"],                # Check mode
+            ["Tab"], ["space"],                # Calculate
+            ["shift+Tab"], ["space"],          # Tell mode
+            ["ctrl+t"],                        # the total defensive points
+            ["ctrl+r"],                        # Reset all
+        ],
+        "som": [
+            ["ctrl+Next"],                     # the SoM page, in its field
+            *paste(MILITARY_REPORT),
+            ["Tab"], ["space"],                # Send info to Calculator
+        ],
+    }
+
+
+def elapsed_too_long(started):
+    return time.monotonic() - started > 180
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    transcript = "--transcript" in sys.argv
+    program = os.path.abspath(args[0])
+    version = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "orca"], capture_output=True, text=True)
+    if version.returncode != 0 or not version.stdout.startswith("43."):
+        print(f"FAIL: this check needs Debian's Orca 43 series; found {version.stdout or 'no orca package'}."
+              " Install it with scripts/setup.sh.", flush=True)
+        return 1
+
+    table = load_table(os.path.join(HERE, "orca_phrases.txt"))
+    started = time.monotonic()
+    home = tempfile.mkdtemp(prefix="kitwork-orca-")
+    os.environ.update(HOME=home, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                      XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
+    with open(os.path.join(home, ".libao"), "w") as ao:
+        ao.write("default_driver=null\n")
+    desktop = Desktop(program, home)
+    failures = []
+    try:
+        orca = desktop.up()
+        if not orca.settle(until=lambda s: any("Screen reader on" in x for x in s), limit=60):
+            print("FAIL: Orca never said it is on", flush=True)
+            return 1
+        desktop.run_program()
+        orca.settle(until=lambda s: any("Vestaran Kitwork" in x for x in s), limit=30)
+        for walk, steps in walks(desktop).items():
+            start = len(orca.spoken)
+            for step in steps:
+                if transcript:
+                    orca.spoken.append(f"--- {step if not callable(step) else 'copy to the clipboard'}")
+                if callable(step):
+                    step()
+                else:
+                    keys(*step)
+                if not orca.settle():
+                    failures.append(f"{walk}: Orca never fell silent after {step}")
+                    print("FAIL:", failures[-1], flush=True)
+            # A result told as the focus moves may come after a pause.
+            orca.settle(until=lambda spoken: heard_all(table.get(walk, []))(spoken[start:]))
+            said = orca.spoken[start:]
+            if transcript:
+                print(f"== {walk}", flush=True)
+                for line in said:
+                    print(f"  SPEECH OUTPUT: {line!r}" if not line.startswith("---") else line, flush=True)
+            else:
+                said = [line for line in said if not line.startswith("---")]
+                walk_failures = compare(walk, table[walk], said)
+                failures += walk_failures
+                print(f"{walk}: {len(said)} utterances, {len(walk_failures)} failures", flush=True)
+                for line in walk_failures:
+                    print("FAIL:", line, flush=True)
+                if walk_failures:
+                    print(f"What Orca said on the walk {walk}:", flush=True)
+                    for line in said:
+                        print(f"  SPEECH OUTPUT: {line!r}", flush=True)
+        if elapsed_too_long(started):
+            failures.append(f"the check took {time.monotonic() - started:.0f} s, over its 3 minutes")
+    finally:
+        desktop.down()
+        if os.environ.get("KITWORK_ORCA_LOG"):
+            shutil.copy(desktop.log, os.environ["KITWORK_ORCA_LOG"])
+        shutil.rmtree(home, ignore_errors=True)
+    print(f"Orca check took {time.monotonic() - started:.1f} s, {len(failures)} failures", flush=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

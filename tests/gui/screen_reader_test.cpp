@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
+// What a screen reader builds its speech from, beyond names: the text
+// attribute runs of a field, what the tree of a page holds, the caption a
+// reader takes for a field's name, and the results told where the focus is
+// not. tests/a11y/orca_check.py hears the same from the real Orca.
+
+#include "gui/gui_test_support.h"
+#include "kingdom_pages.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace kitwork::test {
+namespace {
+
+QAccessibleInterface *accessible(QObject *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    EXPECT_NE(iface, nullptr);
+    return iface;
+}
+
+using ScreenReader = WindowTest;
+
+// Qt's own interface gives a one-line field an empty run ("0-0"); a reader
+// that builds the line from the runs then drops the last digit.
+TEST_F(ScreenReader, OneLineFieldsHaveOneAttributeRunOverTheirWholeText)
+{
+    openPage(form->Calc);
+    typeInto(form->OppSol, QStringLiteral("1000"));
+    for (QLineEdit *field : {form->OppSol, form->GuardText, form->NrTP}) {
+        QAccessibleTextInterface *text = accessible(field)->textInterface();
+        ASSERT_NE(text, nullptr) << field->objectName().toStdString();
+        const int count = text->characterCount();
+        EXPECT_EQ(text->text(0, count), field->text());
+        for (int offset : {0, count - 1}) {
+            int start = -2, end = -2;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << field->objectName().toStdString() << " at " << offset;
+            EXPECT_EQ(end, count) << field->objectName().toStdString() << " at " << offset;
+        }
+    }
+    EXPECT_EQ(accessible(form->OppSol)->text(QAccessible::Value), QStringLiteral("1000"));
+    EXPECT_TRUE(accessible(form->DefPoints)->state().readOnly);
+    EXPECT_TRUE(accessible(form->OppSol)->state().editable);
+}
+
+TEST_F(ScreenReader, AssistiveEditingOfAFieldIsRefusedWhereTheUserCouldNotType)
+{
+    openPage(form->Calc);
+    QAccessibleEditableTextInterface *soldiers = accessible(form->OppSol)->editableTextInterface();
+    ASSERT_NE(soldiers, nullptr);
+    soldiers->replaceText(0, 1, QStringLiteral("250"));
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("250"));
+    click(form->CalcButton);
+    const QString defence = form->DefPoints->text();
+    accessible(form->DefPoints)->editableTextInterface()->insertText(0, QStringLiteral("9"));
+    EXPECT_EQ(form->DefPoints->text(), defence) << "the read-only figure was edited";
+    openPage(form->Kingdom);
+    soldiers->replaceText(0, 3, QStringLiteral("7"));
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("250")) << "a field on a page not in front was edited";
+}
+
+// A filler is passed over without its name; a panel is read by name.
+TEST_F(ScreenReader, PagesArePanelsNamedByTheirTabsInANamedStackOfPages)
+{
+    for (QWidget *page : {form->FirstPage, form->Kingdom, form->CBConverter,
+                          static_cast<QWidget *>(form->Calc), form->SoMSheet}) {
+        QAccessibleInterface *panel = accessible(page);
+        EXPECT_EQ(panel->role(), QAccessible::Pane) << page->objectName().toStdString();
+        EXPECT_EQ(panel->text(QAccessible::Name),
+                  form->PageControl1->tabText(form->PageControl1->indexOf(page)));
+        QAccessibleInterface *stack = panel->parent();
+        ASSERT_NE(stack, nullptr);
+        EXPECT_EQ(stack->role(), QAccessible::Pane) << "the stack of pages is no layered pane";
+        EXPECT_EQ(stack->text(QAccessible::Name), QStringLiteral("Pages"));
+        EXPECT_GE(stack->indexOfChild(panel), 0);
+    }
+}
+
+TEST_F(ScreenReader, HiddenHelperControlsAreOffTheirPagesTree)
+{
+    const auto children = [](QWidget *page) {
+        QList<QObject *> list;
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(page);
+        for (int i = 0; i < panel->childCount(); ++i)
+            list << panel->child(i)->object();
+        return list;
+    };
+    const QList<QObject *> cb = children(form->CBConverter);
+    for (QObject *helper : std::initializer_list<QObject *>{form->Fin, form->Edit1, form->Button4})
+        EXPECT_FALSE(cb.contains(helper)) << helper->objectName().toStdString();
+    EXPECT_TRUE(cb.contains(form->CB));
+    EXPECT_TRUE(cb.contains(form->Button1));
+    EXPECT_FALSE(children(form->Kingdom).contains(form->Temp));
+    EXPECT_TRUE(children(form->Kingdom).contains(form->KDConvert));
+    for (QObject *shown : cb)
+        EXPECT_EQ(accessible(form->CBConverter)->indexOfChild(accessible(shown)), cb.indexOf(shown));
+}
+
+// A reader takes the caption tied to a field for the field's name, so the
+// caption says all of it; the report's boxes come with their figures.
+TEST_F(ScreenReader, CaptionsTiedToControlsCarryTheirWholeNames)
+{
+    openPage(form->Calc);
+    chooseItem(form->OppList, 6);
+    struct Tie {
+        Label *caption;
+        QWidget *control;
+    };
+    for (auto [caption, control] :
+         {Tie{form->OppSolLabel, form->OppSol}, Tie{form->OppDefLabel, form->OppDef},
+          Tie{form->Elitename, form->YouElite}, Tie{form->Guardstations, form->GuardText},
+          Tie{form->Label13, form->TNWC}, Tie{form->Label17, form->ANWC}}) {
+        EXPECT_EQ(caption->buddy(), control);
+        EXPECT_EQ(accessible(caption)->text(QAccessible::Name), accessible(control)->text(QAccessible::Name))
+            << caption->objectName().toStdString();
+        EXPECT_TRUE(accessible(caption)->text(QAccessible::Name).contains(caption->caption().remove(u':')))
+            << "the caption shown is part of it";
+    }
+    EXPECT_EQ(accessible(form->OppDefLabel)->text(QAccessible::Name),
+              QStringLiteral("Opponent's Hammerthrowers"));
+
+    convertKingdomPage(kingdomPage(threeProvinces));
+    EXPECT_EQ(accessible(form->TNWC)->text(QAccessible::Description),
+              QStringLiteral("Total Networth: 120500"));
+    EXPECT_EQ(accessible(form->AAcresC)->text(QAccessible::Description),
+              QStringLiteral("Average Acres: 217"));
+}
+
+TEST_F(ScreenReader, AComboBoxIsNamedByWhatItChoosesAndValuedByWhatIsChosen)
+{
+    openPage(form->Calc);
+    chooseItem(form->OppRelation, 1);
+    QAccessibleInterface *relation = accessible(form->OppRelation);
+    EXPECT_EQ(relation->text(QAccessible::Name), QStringLiteral("Their relation to you"));
+    EXPECT_EQ(relation->text(QAccessible::Value), form->OppRelation->text());
+    EXPECT_FALSE(relation->text(QAccessible::Name).contains(form->OppRelation->text()));
+    EXPECT_EQ(accessible(form->ProvCombo)->text(QAccessible::Name), QStringLiteral("Show province"));
+}
+
+// The result of each action, told where the focus is not.
+TEST_F(ScreenReader, ResultsAwayFromTheFocusAreTold)
+{
+    const auto told = [this] { return accessible(form->announcer)->text(QAccessible::Name); };
+
+    openPage(form->Kingdom);
+    pasteInto(form->KDCopy, kingdomPage(threeProvinces));
+    EXPECT_EQ(told(), QStringLiteral("15 lines pasted"));
+    form->KDCopy->clear();
+    pasteInto(form->KDCopy, QStringLiteral("one line"));
+    EXPECT_EQ(told(), QStringLiteral("1 line pasted"));
+
+    form->KDCopy->clear();
+    convertKingdomPage(kingdomPage(threeProvinces));
+    click(form->TPCheck);
+    form->NrTP->setFocus();
+    QTest::keyClick(form->NrTP, Qt::Key_Down);
+    EXPECT_EQ(told(), QStringLiteral("2 top provinces"));
+
+    chooseItem(form->ProvCombo, 0);
+    EXPECT_EQ(told(), QStringLiteral("Aldoria (M). Race: Orc. Acres: 100. Networth: 10000. Fame: 10. "
+                                     "Networth / Acre: 100"));
+
+    click(form->Output);
+    EXPECT_TRUE(told().startsWith(QStringLiteral("Forum report written, ")));
+    EXPECT_FALSE(told().contains(QStringLiteral(" 1 lines")));
+    click(form->KDReset);
+    EXPECT_EQ(told(), QStringLiteral("Kingdom figures cleared"));
+
+    openPage(form->Calc);
+    click(form->SwitchButton);
+    EXPECT_EQ(told(), QStringLiteral("Check mode"));
+    click(form->SwitchButton);
+    EXPECT_EQ(told(), QStringLiteral("Tell mode"));
+    QTest::keyClick(form->OppSol, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(told(), QStringLiteral("Calculator reset"));
+
+    form->YouRelation->setFocus();
+    QTest::keyClick(form->YouRelation, Qt::Key_Down);
+    EXPECT_EQ(told(), QStringLiteral("Your relation to them: ") + form->YouRelation->text());
+}
+
+} // namespace
+} // namespace kitwork::test
