@@ -47,8 +47,8 @@ void convertOne(const QString &text)
 
     for (QChar separator : {QChar(u'.'), QChar(u',')}) {
         try {
-            const long double real = strToReal(text, separator);
-            check(std::isfinite(real));
+            const Extended real = strToReal(text, separator);
+            check(!real.isNan() && !real.isInf());
             check(!formatGeneral(real, separator).isEmpty());
         } catch (const ConvertError &) {
         }

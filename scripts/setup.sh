@@ -23,6 +23,7 @@ fi
 # What the tests, the checks and the packages need beside.
 packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
+    libmpfr-dev libgmp-dev
     clang
     xvfb xauth fonts-liberation dpkg-dev file
     lintian appstream desktop-file-utils
