@@ -5,7 +5,6 @@
 
 #include "app/error_display.h"
 #include "platform/errors.h"
-#include "platform/x87_precision.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,11 +17,9 @@ namespace kitwork {
 
 // Runs one user action. An error ends the action where it was raised, keeps
 // whatever it had changed, and is shown in the application's error box; no
-// exception ever reaches Qt's event loop. Every action computes at the x87
-// unit's full precision, whatever the system left it at.
+// exception ever reaches Qt's event loop.
 template <typename Handler> void runGuarded(QWidget *owner, Handler &&handler)
 {
-    ExtendedPrecision precision;
     try {
         handler();
     } catch (const KitError &error) {

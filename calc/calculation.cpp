@@ -15,7 +15,7 @@ namespace {
 // conversion error; one beyond the single range is an arithmetic fault.
 bool readPercent(const QString &text, QChar decimalSeparator, float &value)
 {
-    long double read = 0;
+    Extended read;
     try {
         read = strToReal(text, decimalSeparator);
     } catch (const ConvertError &) {

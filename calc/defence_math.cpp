@@ -5,7 +5,6 @@
 
 #include "platform/checked_math.h"
 #include "platform/errors.h"
-#include "platform/x87_precision.h"
 
 namespace kitwork {
 
@@ -26,17 +25,15 @@ float capPercent(float percent)
 
 float guardFactor(float guardPercent)
 {
-    ExtendedPrecision precision;
-    long double x = static_cast<long double>(guardPercent) * 3;
-    x *= static_cast<long double>(0.01);
+    Extended x = Extended(guardPercent) * 3;
+    x *= Extended(0.01);
     x += 1;
     return toSingle(x);
 }
 
 float strongholdsFactor(float strongholdPercent)
 {
-    ExtendedPrecision precision;
-    const long double x = static_cast<long double>(strongholdPercent) * 3 + 100;
+    const Extended x = Extended(strongholdPercent) * 3 + 100;
     return toSingle(checkedDivide(100, x));
 }
 
@@ -78,12 +75,11 @@ qint32 basePoints(qint32 soldiers, qint32 defensive, qint32 elite, const UnitRow
     return checkedAdd(checkedAdd(checkedMultiply(soldiers, opponent.defSoldier), units), elites);
 }
 
-long double defenceProduct(qint32 base, const Factors &factors)
+Extended defenceProduct(qint32 base, const Factors &factors)
 {
-    ExtendedPrecision precision;
-    // Each step is a separate statement so that every operation is rounded
-    // to the 64-bit significand, in exactly this order.
-    long double x = base;
+    // Every operation is rounded to the 64-bit significand, in exactly this
+    // order.
+    Extended x = base;
     x *= factors.guard;
     x *= factors.random;
     x *= factors.strongholds;
@@ -95,18 +91,17 @@ long double defenceProduct(qint32 base, const Factors &factors)
     return x;
 }
 
-qint32 truncToInt32(long double value)
+qint32 truncToInt32(const Extended &value)
 {
-    // Both bounds are exact in long double; a NaN fails the test as well.
-    if (!(value > -2147483649.0L && value < 2147483648.0L))
+    // Both bounds are exact; a NaN fails the test as well.
+    if (!(value > Extended(-2147483649.0) && value < Extended(2147483648.0)))
         throw MathError(QString::fromLatin1(msg::intOverflow));
-    return static_cast<qint32>(value);
+    return static_cast<qint32>(value.truncToInt64());
 }
 
 qint32 applyProtection(qint32 defence)
 {
-    ExtendedPrecision precision;
-    return truncToInt32(static_cast<long double>(defence) * static_cast<long double>(1.1));
+    return truncToInt32(Extended(defence) * Extended(1.1));
 }
 
 qint32 totalDefence(qint32 base, float guardPercent, float strongholdPercent, const Switches &switches)

@@ -4,18 +4,15 @@
 #pragma once
 
 #include "calc/unit_table.h"
+#include "platform/extended.h"
 
 #include <QtGlobal>
-
-#include <limits>
 
 namespace kitwork {
 
 // The figures users compare with the game's own depend on the rounding of
-// every step near whole numbers, so the product is formed in the x87 80-bit
-// format and nothing wider or narrower.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the defence product needs the x87 80-bit extended format");
+// every step near whole numbers, so the product is formed in x87 extended
+// precision (Extended) and nothing wider or narrower.
 
 // Index of a relation box's chosen item; -1 when none is chosen.
 enum RelationIndex : int { NoneChosen = -1, NoRelation = 0, Peace = 1, Unfriendly = 2, AtWar = 3 };
@@ -62,11 +59,11 @@ qint32 basePoints(qint32 soldiers, qint32 defensive, qint32 elite, const UnitRow
 
 // The base points times and divided by the factors, in extended precision
 // and in their fixed order.
-long double defenceProduct(qint32 base, const Factors &factors);
+Extended defenceProduct(qint32 base, const Factors &factors);
 
 // Cuts toward zero; "Integer overflow" when the whole number needs more than
 // 32 bits, where a wrapped figure would look like a real one.
-qint32 truncToInt32(long double value);
+qint32 truncToInt32(const Extended &value);
 
 // The protection spell's tenth, taken from the whole number.
 qint32 applyProtection(qint32 defence);

@@ -47,7 +47,7 @@ void convertOne(const QString &text)
 
     for (QChar separator : {QChar(u'.'), QChar(u',')}) {
         try {
-            const long double real = strToReal(text, separator);
+            const Extended real = strToReal(text, separator);
             check(std::isfinite(real));
             check(!formatGeneral(real, separator).isEmpty());
         } catch (const ConvertError &) {

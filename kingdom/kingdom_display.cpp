@@ -8,19 +8,18 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 
-#include <cmath>
-#include <cstdio>
-
 namespace kitwork {
 
-QString truncatedText(long double value)
+QString truncatedText(const Extended &value)
 {
-    const long double whole = std::trunc(value);
-    if (whole == 0)
+    if (value.isNan())
+        return QStringLiteral("nan");
+    if (value.isInf())
+        return value.isNegative() ? QStringLiteral("-inf") : QStringLiteral("inf");
+    const Extended whole = value.trunc();
+    if (whole.isZero())
         return QStringLiteral("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0Lf", whole);
-    return QString::fromLatin1(buffer);
+    return QString::fromStdString(whole.wholeText());
 }
 
 KingdomCaptions kingdomCaptions(const KingdomTable &table)
@@ -28,7 +27,7 @@ KingdomCaptions kingdomCaptions(const KingdomTable &table)
     KingdomCaptions c;
     for (int race = 0; race < RaceCount; ++race)
         c.raceCounts[race] = QString::number(table.RaceCount[race]);
-    const long double living = livingProvinces(table);
+    const Extended living = livingProvinces(table);
     c.totalNW = formatGeneral(table.ProvNW[0]);
     c.totalAcres = formatGeneral(table.ProvAcres[0]);
     c.nwPerAcre = truncatedText(table.ProvNWperAcre[0]);

@@ -5,6 +5,7 @@
 
 #include "calc/race.h"
 #include "kingdom/kingdom_table.h"
+#include "platform/extended.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ namespace kitwork {
 
 // A real value cut toward zero and written as a decimal integer. A value
 // beyond the 64-bit range prints its digits rather than fail.
-QString truncatedText(long double value);
+QString truncatedText(const Extended &value);
 
 struct KingdomCaptions {
     std::array<QString, RaceCount> raceCounts; // in race order

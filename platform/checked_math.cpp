@@ -4,7 +4,6 @@
 #include "platform/checked_math.h"
 
 #include "platform/errors.h"
-#include "platform/x87_precision.h"
 
 #include <cmath>
 #include <limits>
@@ -20,36 +19,35 @@ namespace {
 
 } // namespace
 
-long double checkedDivide(long double a, long double b)
+Extended checkedDivide(const Extended &a, const Extended &b)
 {
-    ExtendedPrecision precision;
-    if (std::isnan(a) || std::isnan(b))
+    if (a.isNan() || b.isNan())
         fail(msg::floatInvalid);
-    if (b == 0)
-        fail(a == 0 ? msg::floatInvalid : msg::floatDivByZero);
-    const long double q = a / b;
-    if (std::isinf(q))
+    if (b.isZero())
+        fail(a.isZero() ? msg::floatInvalid : msg::floatDivByZero);
+    const Extended q = a / b;
+    if (q.isInf())
         fail(msg::floatOverflow);
     return q;
 }
 
-float toSingle(long double value)
+float toSingle(const Extended &value)
 {
-    if (std::isnan(value))
+    if (value.isNan())
         fail(msg::floatInvalid);
-    const float f = static_cast<float>(value);
+    const float f = value.toFloat();
     if (std::isinf(f))
         fail(msg::floatOverflow);
     return f;
 }
 
-qint64 truncToInt64(long double value)
+qint64 truncToInt64(const Extended &value)
 {
-    // 2^63 is exact in long double, so the bounds test is exact too.
-    constexpr long double limit = 9223372036854775808.0L;
-    if (std::isnan(value) || value >= limit || value < -limit)
+    // 2^63 is exact, so the bounds test is exact too.
+    const Extended limit(9223372036854775808.0);
+    if (value.isNan() || value >= limit || value < -limit)
         fail(msg::floatInvalid);
-    return static_cast<qint64>(value);
+    return value.truncToInt64();
 }
 
 qint32 intDivide(qint32 a, qint32 b)

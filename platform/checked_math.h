@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/extended.h"
+
 #include <QtGlobal>
 
 namespace kitwork {
@@ -12,15 +14,15 @@ namespace kitwork {
 
 // a / b: "Floating point division by zero" for x / 0, "Invalid floating point
 // operation" for 0 / 0, "Floating point overflow" when the quotient is infinite.
-long double checkedDivide(long double a, long double b);
+Extended checkedDivide(const Extended &a, const Extended &b);
 
 // Rounds to single precision; "Floating point overflow" beyond its range,
 // "Invalid floating point operation" for a NaN.
-float toSingle(long double value);
+float toSingle(const Extended &value);
 
 // Cuts toward zero; "Invalid floating point operation" for a value beyond the
 // 64-bit integer range or a NaN (the processor's own verdict).
-qint64 truncToInt64(long double value);
+qint64 truncToInt64(const Extended &value);
 
 // 32-bit integer arithmetic: "Division by zero" for a zero divisor,
 // "Integer overflow" for a result beyond the signed 32-bit range.

@@ -4,16 +4,9 @@
 #include "platform/numbers.h"
 
 #include "platform/errors.h"
-#include "platform/x87_precision.h"
 
 #include <QLocale>
 
-#include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -107,33 +100,8 @@ QChar localeDecimalSeparator()
     return point.isEmpty() ? QChar(u'.') : point.front();
 }
 
-namespace {
-
-// Reads "-1.5e3" into the nearest extended-precision value; false for text
-// that is not such a number and for a value beyond the format's range.
-bool readPlainLongDouble(const std::string &plain, long double &value)
+Extended strToReal(QStringView text, QChar decimalSeparator)
 {
-#ifdef _WIN32
-    // MinGW's C++ library reads long double through double, rounding twice;
-    // its C library's strtold reads all 64 bits. strtold reads the C
-    // library's decimal point, whatever that is here.
-    std::string local = plain;
-    std::replace(local.begin(), local.end(), '.', *std::localeconv()->decimal_point);
-    char *end = nullptr;
-    errno = 0;
-    value = std::strtold(local.c_str(), &end);
-    return errno != ERANGE && end == local.c_str() + local.size();
-#else
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    return ec == std::errc() && end == plain.data() + plain.size();
-#endif
-}
-
-} // namespace
-
-long double strToReal(QStringView text, QChar decimalSeparator)
-{
-    ExtendedPrecision precision;
     const auto fail = [&]() {
         return ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     };
@@ -173,53 +141,33 @@ long double strToReal(QStringView text, QChar decimalSeparator)
     if (i != n)
         throw fail();
 
-    long double value = 0;
-    if (!readPlainLongDouble(plain, value) || !std::isfinite(value))
+    Extended value;
+    if (Extended::fromDecimal(plain, value) != Extended::ReadResult::Ok)
         throw fail();
     return value;
 }
 
-long double strToReal(QStringView text)
+Extended strToReal(QStringView text)
 {
     return strToReal(text, localeDecimalSeparator());
 }
 
-QString formatGeneral(long double value, QChar decimalSeparator)
+QString formatGeneral(const Extended &value, QChar decimalSeparator)
 {
-    ExtendedPrecision precision;
-    if (std::isnan(value))
+    if (value.isNan())
         return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0)
+    if (value.isInf())
+        return value.isNegative() ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value.isZero())
         return QStringLiteral("0");
-    // std::to_chars writes the "%.15Lg" form, and the separator must come
-    // from the one place reading takes it from, whatever the C library's
-    // global locale says (QApplication sets that locale from the
-    // environment). Linux's C++ library always writes a point; MinGW's
-    // formats long double through the C library, with its locale's point,
-    // which is taken back to a point first.
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    const char cPoint = *std::localeconv()->decimal_point;
-    if (cPoint != '.')
-        std::replace(buffer, written.ptr, cPoint, '.');
-    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
-    const qsizetype e = text.indexOf(u'e');
-    if (e >= 0) {
-        // "1.5e+20" becomes "1.5E20", "1e-07" becomes "1E-7".
-        QString exponent = text.mid(e + 1);
-        const bool negative = exponent.startsWith(u'-');
-        exponent.remove(0, 1);
-        while (exponent.size() > 1 && exponent.front() == u'0')
-            exponent.remove(0, 1);
-        text = text.left(e) + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
-    }
+    // "%.15g" with the exponent as "1.5E20", "1E-7", and the separator from
+    // the one place reading takes it from.
+    QString text = QString::fromStdString(value.generalText(15));
     text.replace(u'.', decimalSeparator);
     return text;
 }
 
-QString formatGeneral(long double value)
+QString formatGeneral(const Extended &value)
 {
     return formatGeneral(value, localeDecimalSeparator());
 }

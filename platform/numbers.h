@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/extended.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -30,16 +32,17 @@ qint32 readLeadingInt32(QStringView text, const QString &shownText);
 
 // Real-number conversion: optional blanks, an optional sign, digits with the
 // given decimal separator, an optional exponent, optional trailing blanks.
-// Throws ConvertError for any other text and for a value beyond the range.
-long double strToReal(QStringView text, QChar decimalSeparator);
+// Throws ConvertError for any other text and for a non-zero value that is no
+// normal extended value. Rounded correctly, whatever the number of digits.
+Extended strToReal(QStringView text, QChar decimalSeparator);
 // The same with the decimal separator of the user's locale.
-long double strToReal(QStringView text);
+Extended strToReal(QStringView text);
 QChar localeDecimalSeparator();
 
 // General number format: up to 15 significant digits, no thousands
 // separators, the given decimal separator; whole numbers print as their
 // digits alone; very large or small values in exponent form ("1E20").
-QString formatGeneral(long double value, QChar decimalSeparator);
-QString formatGeneral(long double value);
+QString formatGeneral(const Extended &value, QChar decimalSeparator);
+QString formatGeneral(const Extended &value);
 
 } // namespace kitwork

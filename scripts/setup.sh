@@ -12,6 +12,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libmpfr-dev libgmp-dev
     clang
     xvfb xauth fonts-liberation dpkg-dev file
     lintian appstream desktop-file-utils

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 
 #include "expect_error.h"
+#include "extended_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,9 @@ TEST(CalcProduct, TwentySoldiersStayBelow23)
 {
     Switches s;
     s.protect = false;
-    const long double x = defenceProduct(20, factorsFor(10.0f, 10.0f, s));
-    EXPECT_GT(x, 22.9999990L);
-    EXPECT_LT(x, 22.9999991L);
+    const Extended x = defenceProduct(20, factorsFor(10.0f, 10.0f, s));
+    EXPECT_GT(x, test::ext(22.9999990L));
+    EXPECT_LT(x, test::ext(22.9999991L));
     EXPECT_EQ(totalDefence(20, 10.0f, 10.0f, s), 22);
 }
 
@@ -115,7 +116,7 @@ TEST(CalcTruncation, CutsTowardZeroWithin32Bits)
         {-0.999L, 0},         {2147483647.999L, 2147483647}, {-2147483648.999L, -2147483647 - 1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(truncToInt32(c.value), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(truncToInt32(test::ext(c.value)), c.expected) << static_cast<double>(c.value);
 }
 
 TEST(CalcTruncation, BeyondThirtyTwoBitsIsAnOverflow)
@@ -123,7 +124,7 @@ TEST(CalcTruncation, BeyondThirtyTwoBitsIsAnOverflow)
     const long double cases[] = {2147483648.0L, -2147483649.0L, 1e30L, -1e30L,
                                  std::numeric_limits<long double>::quiet_NaN()};
     for (long double value : cases) {
-        EXPECT_TRUE(test::raises<MathError>([&] { truncToInt32(value); }, msg::intOverflow))
+        EXPECT_TRUE(test::raises<MathError>([&] { truncToInt32(test::ext(value)); }, msg::intOverflow))
             << static_cast<double>(value);
     }
 }

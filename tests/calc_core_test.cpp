@@ -4,9 +4,10 @@
 #include "calc/calculation.h"
 
 #include "platform/errors.h"
-#include "platform/x87_precision.h"
 
 #include "expect_error.h"
+
+#include "x87_unit.h"
 
 #include <gtest/gtest.h>
 
@@ -142,19 +143,24 @@ TEST(CalcDefence, FiguresOfTheCalculatorPage)
 // setting back.
 TEST(CalcDefence, FiguresHoldWhateverPrecisionTheCallerLeft)
 {
-    const X87Precision before = x87Precision();
+#if KITWORK_TEST_X87
+    using test::X87Precision;
+    const X87Precision before = test::x87Precision();
     for (X87Precision preset : {X87Precision::Single, X87Precision::Double}) {
         for (const DefenceCase &c : defenceCases()) {
-            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(static_cast<int>(preset)) + " bits");
-            setX87Precision(preset);
+            SCOPED_TRACE(std::string(c.name) + " at " + test::precisionName(preset));
+            test::setX87Precision(preset);
             const std::optional<qint32> d = calculateDefence(c.input, u'.');
-            const X87Precision after = x87Precision();
-            setX87Precision(before);
+            const X87Precision after = test::x87Precision();
+            test::setX87Precision(before);
             ASSERT_TRUE(d.has_value());
             EXPECT_EQ(*d, c.expected);
             EXPECT_EQ(after, preset);
         }
     }
+#else
+    GTEST_SKIP() << "this processor has no x87 unit whose setting could change a figure";
+#endif
 }
 
 TEST(CalcDefence, PercentagesUseTheGivenDecimalSeparator)

@@ -5,6 +5,7 @@
 #include "kingdom/kingdom_parser.h"
 #include "kingdom_pages.h"
 #include "platform/text_lines.h"
+#include "extended_printer.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST(KingdomDisplay, TruncatesTowardZeroAtAnySize)
         {85.999L, "85"}, {-85.999L, "-85"}, {-0.5L, "0"}, {0, "0"}, {1e20L, "100000000000000000000"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(truncatedText(c.value), c.text) << c.text;
+        EXPECT_EQ(truncatedText(test::ext(c.value)), c.text) << c.text;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 
 #include "expect_error.h"
+#include "extended_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +23,29 @@ void expectMathError(const std::function<void()> &operation, const char *message
 
 TEST(CheckedMath, FloatFaultsAreErrorsNeverSpecialValues)
 {
-    EXPECT_EQ(checkedDivide(30000.0L, 351.0L), 30000.0L / 351.0L);
+    // The largest finite x87 value, std::numeric_limits<long double>::max() on x86.
+    const Extended largestExtended = Extended::fromX87Bits(~0ULL, 0x7ffe);
+    EXPECT_EQ(checkedDivide(test::ext(30000.0L), test::ext(351.0L)), test::ext(30000.0L / 351.0L));
     expectMathError([] { checkedDivide(5, 0); }, "Floating point division by zero");
     expectMathError([] { checkedDivide(-5, 0); }, "Floating point division by zero");
     expectMathError([] { checkedDivide(0, 0); }, "Invalid floating point operation");
-    expectMathError([] { checkedDivide(std::numeric_limits<long double>::max(), 0.5L); },
+    expectMathError([&] { checkedDivide(largestExtended, test::ext(0.5L)); },
                     "Floating point overflow");
-    expectMathError([] { checkedDivide(std::nanl(""), 1); }, "Invalid floating point operation");
+    expectMathError([] { checkedDivide(test::ext(std::nanl("")), 1); }, "Invalid floating point operation");
 
-    EXPECT_EQ(toSingle(16777217.0L), 16777216.0f);
-    expectMathError([] { toSingle(1e39L); }, "Floating point overflow");
-    expectMathError([] { toSingle(std::nanl("")); }, "Invalid floating point operation");
+    EXPECT_EQ(toSingle(test::ext(16777217.0L)), 16777216.0f);
+    expectMathError([] { toSingle(test::ext(1e39L)); }, "Floating point overflow");
+    expectMathError([] { toSingle(test::ext(std::nanl(""))); }, "Invalid floating point operation");
 }
 
 TEST(CheckedMath, TruncationCutsTowardZero)
 {
-    EXPECT_EQ(truncToInt64(22.9999990908L), 22);
-    EXPECT_EQ(truncToInt64(-5.7499997727L), -5);
-    EXPECT_EQ(truncToInt64(-0.5L), 0);
-    EXPECT_EQ(truncToInt64(9223372036854775807.0L - 1024.0L), 9223372036854774783LL);
-    expectMathError([] { truncToInt64(9223372036854775808.0L); }, "Invalid floating point operation");
-    expectMathError([] { truncToInt64(std::nanl("")); }, "Invalid floating point operation");
+    EXPECT_EQ(truncToInt64(test::ext(22.9999990908L)), 22);
+    EXPECT_EQ(truncToInt64(test::ext(-5.7499997727L)), -5);
+    EXPECT_EQ(truncToInt64(test::ext(-0.5L)), 0);
+    EXPECT_EQ(truncToInt64(test::ext(9223372036854775807.0L - 1024.0L)), 9223372036854774783LL);
+    expectMathError([] { truncToInt64(test::ext(9223372036854775808.0L)); }, "Invalid floating point operation");
+    expectMathError([] { truncToInt64(test::ext(std::nanl(""))); }, "Invalid floating point operation");
 }
 
 TEST(CheckedMath, IntegerFaultsAreErrorsNeverWrappedValues)

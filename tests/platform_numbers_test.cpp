@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "expect_error.h"
+#include "extended_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(StrToReal, FollowsTheDecimalSeparatorItIsGiven)
     };
     for (const auto &c : good) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(strToReal(QString::fromUtf8(c.text), c.separator), c.value);
+        EXPECT_EQ(strToReal(QString::fromUtf8(c.text), c.separator), test::ext(c.value));
     }
     const struct {
         const char *text;
@@ -137,12 +138,12 @@ TEST(LocaleNumbers, FollowTheUsersDecimalSeparator)
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(localeDecimalSeparator(), QChar(u','));
-    EXPECT_EQ(strToReal(u"2,5"), 2.5L);
+    EXPECT_EQ(strToReal(u"2,5"), test::ext(2.5L));
     EXPECT_THROW(strToReal(u"2.5"), ConvertError);
-    EXPECT_EQ(formatGeneral(85.5L), QStringLiteral("85,5"));
+    EXPECT_EQ(formatGeneral(test::ext(85.5L)), QStringLiteral("85,5"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(strToReal(u"2.5"), 2.5L);
-    EXPECT_EQ(formatGeneral(85.5L), QStringLiteral("85.5"));
+    EXPECT_EQ(strToReal(u"2.5"), test::ext(2.5L));
+    EXPECT_EQ(formatGeneral(test::ext(85.5L)), QStringLiteral("85.5"));
     QLocale::setDefault(before);
 }
 
@@ -194,9 +195,9 @@ TEST(LocaleNumbers, IgnoreTheCLibrarysLocale)
         ASSERT_TRUE(cLocale.isSet()) << "locale " << c.cLocale << " missing: scripts/setup.sh generates it";
         QLocale::setDefault(QLocale(c.language));
         const QString shown = QString::fromLatin1(c.shown);
-        EXPECT_EQ(formatGeneral(85.5L), shown);
-        EXPECT_EQ(formatGeneral(1.5e20L), u'1' + shown[2] + QStringLiteral("5E20"));
-        EXPECT_EQ(strToReal(shown), 85.5L);
+        EXPECT_EQ(formatGeneral(test::ext(85.5L)), shown);
+        EXPECT_EQ(formatGeneral(test::ext(1.5e20L)), u'1' + shown[2] + QStringLiteral("5E20"));
+        EXPECT_EQ(strToReal(shown), test::ext(85.5L));
     }
     QLocale::setDefault(before);
 }
@@ -223,7 +224,7 @@ TEST(FormatGeneral, PrintsUpToFifteenSignificantDigits)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(formatGeneral(c.value, c.separator), QString::fromLatin1(c.text));
+        EXPECT_EQ(formatGeneral(test::ext(c.value), c.separator), QString::fromLatin1(c.text));
     }
 }
 

@@ -9,7 +9,7 @@
 #include "calc/defence_math.h"
 #include "calc/race.h"
 #include "gui/gui_test_support.h"
-#include "platform/x87_precision.h"
+#include "x87_unit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,6 +19,8 @@
 
 namespace kitwork::test {
 namespace {
+
+#if KITWORK_TEST_X87
 
 class CalcAtPresetPrecision : public WindowTest, public ::testing::WithParamInterface<X87Precision> {
 protected:
@@ -104,8 +106,17 @@ TEST_P(CalcAtPresetPrecision, FractionalGuardStationsGive1075)
 INSTANTIATE_TEST_SUITE_P(LeftBySystem, CalcAtPresetPrecision,
                          ::testing::Values(X87Precision::Single, X87Precision::Double),
                          [](const ::testing::TestParamInfo<X87Precision> &info) {
-                             return std::to_string(static_cast<int>(info.param)) + "bit";
+                             return precisionName(info.param);
                          });
+
+#else
+
+TEST(CalcAtPresetPrecision, NeedsAnX87Unit)
+{
+    GTEST_SKIP() << "this processor has no x87 unit whose setting could change a figure";
+}
+
+#endif
 
 } // namespace
 } // namespace kitwork::test
