@@ -70,8 +70,7 @@ if(WIN32)
     endforeach()
     # GMP and MPFR are linked into the program; what passing them on needs
     # comes from the prefix that scripts/windows_mpfr.sh built them into.
-    find_path(KITWORK_MPFR_INCLUDE_DIR mpfr.h)
-    get_filename_component(gmp_mpfr_prefix "${KITWORK_MPFR_INCLUDE_DIR}/.." ABSOLUTE)
+    get_filename_component(gmp_mpfr_prefix "${MPFR_INCLUDE_DIR}/.." ABSOLUTE)
     if(NOT EXISTS "${gmp_mpfr_prefix}/licenses/MPFR/COPYING.LESSER")
         message(FATAL_ERROR "GMP's and MPFR's licence texts are not in ${gmp_mpfr_prefix}/licenses: "
                             "build them with scripts/windows_mpfr.sh")
