@@ -48,7 +48,7 @@ void convertOne(const QString &text)
     for (QChar separator : {QChar(u'.'), QChar(u',')}) {
         try {
             const Extended real = strToReal(text, separator);
-            check(std::isfinite(real));
+            check(!real.isNan() && !real.isInf());
             check(!formatGeneral(real, separator).isEmpty());
         } catch (const ConvertError &) {
         }

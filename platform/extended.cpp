@@ -43,7 +43,8 @@ int leadingZeros(std::uint64_t x)
 
 // The x87 exponent range for one operation. MPFR keeps its range per thread
 // (when built thread-safe, as Debian's and our Windows build are) and its
-// default is far wider; whoever else uses MPFR gets theirs back.
+// default is far wider; whoever else uses MPFR gets theirs back. (Setting it
+// once per thread instead measured no faster.)
 class X87Range {
 public:
     X87Range() : m_emin(mpfr_get_emin()), m_emax(mpfr_get_emax())
@@ -141,7 +142,9 @@ struct Extended::Access {
         View y(b);
         View result;
         const int rounded = operation(result.get(), x.get(), y.get(), MPFR_RNDN);
-        mpfr_subnormalize(result.get(), rounded, MPFR_RNDN);
+        // Only a result below the smallest normal value has fewer bits.
+        if (mpfr_regular_p(result.get()) && mpfr_custom_get_exp(result.get()) < smallestNormalExponent)
+            mpfr_subnormalize(result.get(), rounded, MPFR_RNDN);
         return result.value();
     }
 
@@ -429,8 +432,12 @@ Extended::ReadResult Extended::fromDecimal(std::string_view text, Extended &valu
         for (std::size_t d = digitsStart; d < digits.size(); ++d)
             magnitude = magnitude * 10 + std::uint64_t(digits[d] - '0');
         const Extended whole = Access::scaled(negative, magnitude, 0);
-        const Extended &power = powerOfTen(int(scale < 0 ? -scale : scale));
-        value = scale < 0 ? whole / power : whole * power;
+        if (scale == 0)
+            value = whole;
+        else if (scale < 0)
+            value = whole / powerOfTen(int(-scale));
+        else
+            value = whole * powerOfTen(int(scale));
         return ReadResult::Ok;
     }
 
