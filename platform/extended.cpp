@@ -41,29 +41,22 @@ int leadingZeros(std::uint64_t x)
 #endif
 }
 
-// The x87 exponent range for one operation. MPFR keeps its range per thread
-// (when built thread-safe, as Debian's and our Windows build are) and its
-// default is far wider; whoever else uses MPFR gets theirs back. (Setting it
-// once per thread instead measured no faster.)
-class X87Range {
-public:
-    X87Range() : m_emin(mpfr_get_emin()), m_emax(mpfr_get_emax())
-    {
+// MPFR's exponent range is a setting of its own, per thread (MPFR is built
+// thread-safe, as Debian's and our Windows build are), and its default is
+// far wider than the x87 unit's. Nothing else in the program uses MPFR, so
+// the extended numbers set it once in each thread that computes with them
+// and leave it: saving and restoring it around every operation was a fifth
+// of a calculation's instructions.
+thread_local bool t_x87RangeSet = false;
+
+void useX87Range()
+{
+    if (!t_x87RangeSet) {
         mpfr_set_emin(x87Emin);
         mpfr_set_emax(x87Emax);
+        t_x87RangeSet = true;
     }
-    ~X87Range()
-    {
-        mpfr_set_emin(m_emin);
-        mpfr_set_emax(m_emax);
-    }
-    X87Range(const X87Range &) = delete;
-    X87Range &operator=(const X87Range &) = delete;
-
-private:
-    mpfr_exp_t m_emin;
-    mpfr_exp_t m_emax;
-};
+}
 
 } // namespace
 
@@ -137,7 +130,7 @@ struct Extended::Access {
 
     static Extended compute(Operation operation, const Extended &a, const Extended &b)
     {
-        const X87Range range;
+        useX87Range();
         View x(a);
         View y(b);
         View result;
@@ -206,7 +199,7 @@ Extended::Extended(double value)
 
 Extended Extended::fromLongDouble(long double value)
 {
-    const X87Range range;
+    useX87Range();
     View result;
     const int rounded = mpfr_set_ld(result.get(), value, MPFR_RNDN);
     mpfr_subnormalize(result.get(), rounded, MPFR_RNDN);
@@ -448,7 +441,7 @@ Extended::ReadResult Extended::fromDecimal(std::string_view text, Extended &valu
     digits += 'e';
     digits += std::to_string(scale);
 
-    const X87Range range;
+    useX87Range();
     View result;
     char *end = nullptr;
     const int rounded = mpfr_strtofr(result.get(), digits.c_str(), &end, 10, MPFR_RNDN);
