@@ -68,6 +68,25 @@ if(WIN32)
             message(FATAL_ERROR "Debian's ${package} is not installed; its version goes into the package's notice")
         endif()
     endforeach()
+    # GMP and MPFR are linked into the program; what passing them on needs
+    # comes from the prefix that scripts/windows_mpfr.sh built them into.
+    get_filename_component(gmp_mpfr_prefix "${MPFR_INCLUDE_DIR}/.." ABSOLUTE)
+    if(NOT EXISTS "${gmp_mpfr_prefix}/licenses/MPFR/COPYING.LESSER")
+        message(FATAL_ERROR "GMP's and MPFR's licence texts are not in ${gmp_mpfr_prefix}/licenses: "
+                            "build them with scripts/windows_mpfr.sh")
+    endif()
+    foreach(library gmp mpfr)
+        # The source package's version, which is what "apt-get source" takes.
+        execute_process(COMMAND dpkg-query -W -f=\${source:Version} lib${library}-dev
+                        OUTPUT_VARIABLE source_version RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "Debian's lib${library}-dev is not installed; its version goes into the package's notice")
+        endif()
+        string(TOUPPER ${library} name)
+        set(KITWORK_${name}_SOURCE_VERSION ${source_version})
+        string(REGEX REPLACE "^[0-9]+:" "" upstream "${source_version}")
+        string(REGEX REPLACE "[+-].*" "" KITWORK_${name}_VERSION "${upstream}")
+    endforeach()
     set(KITWORK_QT_VERSION ${Qt6_VERSION})
     set(KITWORK_QT_SOURCE_VERSION ${version_qt6-base-dev})
     set(KITWORK_GCC_MINGW_VERSION ${version_gcc-mingw-w64-x86-64-posix-runtime})
@@ -76,6 +95,7 @@ if(WIN32)
                    @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
     install(DIRECTORY ${qt_prefix}/licenses/ DESTINATION licenses/Qt PATTERN .complete EXCLUDE)
+    install(DIRECTORY ${gmp_mpfr_prefix}/licenses/GMP ${gmp_mpfr_prefix}/licenses/MPFR DESTINATION licenses)
     install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/MinGW RENAME gcc-runtime.txt)
     install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses/MinGW RENAME GPL-3.txt)
     install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/MinGW

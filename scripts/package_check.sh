@@ -7,6 +7,7 @@
 # the desktop-entry validator find nothing to report, it declares what it
 # needs, and the program in it starts and keeps running until it is stopped.
 #   bash scripts/package_check.sh [BUILD_DIR]   (default: the checkout's build/)
+# An arm64 package's program runs under QEMU.
 set -euo pipefail
 build=${1:-$(dirname "$0")/../build}
 [ -f "$build/CPackConfig.cmake" ] || { echo "no configured build in $build: build it first" >&2; exit 1; }
@@ -36,8 +37,15 @@ if grep -q '^[EW]:' <<<"$validation"; then
     exit 1
 fi
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
+run=()
+seconds=3
+if [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] && [ "$(dpkg --print-architecture)" != arm64 ]; then
+    # Emulated, start-up takes several times as long.
+    run=(qemu-aarch64)
+    seconds=15
+fi
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/kitwork" || status=$?
+QT_QPA_PLATFORM=offscreen timeout "$seconds" "${run[@]}" "$root/usr/bin/kitwork" || status=$?
 if [ "$status" -ne 124 ]; then
     echo "the packaged program ended on its own (status $status) instead of running"
     exit 1

@@ -14,6 +14,7 @@ source "$(dirname "$0")/steps.sh"
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libmpfr-dev libgmp-dev
 )
 if [ "${1:-}" = --build-only ]; then
     install_missing "${build_packages[@]}"
@@ -23,7 +24,6 @@ fi
 # What the tests, the checks and the packages need beside.
 packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    libmpfr-dev libgmp-dev
     clang
     xvfb xauth fonts-liberation dpkg-dev file
     lintian appstream desktop-file-utils

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
 # Builds Vestaran Kitwork for 64-bit Windows on Debian and proves it there:
-# builds (or reuses) Qt for Windows, cross-builds the program and its tests,
-# runs every test under Wine, makes the installer and the portable zip, and
-# checks that the installer installs, starts, upgrades and uninstalls under
-# Wine. Ends with the paths of the two packages.
+# builds (or reuses) Qt, GMP and MPFR for Windows, cross-builds the program
+# and its tests, runs every test under Wine, makes the installer and the
+# portable zip, and checks that the installer installs, starts, upgrades and
+# uninstalls under Wine. Ends with the paths of the two packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -18,16 +18,20 @@ step "tools"
 # What the cross-build, its packages and Wine need, beside what the Linux
 # build needs.
 bash scripts/setup.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-    ninja-build nsis wine wine64 googletest x11-utils imagemagick unzip time
+    ninja-build nsis wine wine64 googletest x11-utils imagemagick unzip time m4 autoconf automake libtool
 
 step "Qt for Windows"
 qt=$(bash scripts/windows_qt.sh | tail -n 1)
 echo "Qt: $qt"
 
+step "GMP and MPFR for Windows"
+mpfr=$(bash scripts/windows_mpfr.sh | tail -n 1)
+echo "GMP and MPFR: $mpfr"
+
 step "build"
 cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
+    -DCMAKE_PREFIX_PATH="$qt;$mpfr" -DCMAKE_FIND_ROOT_PATH="$qt;$mpfr" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_STARTUP_PROBES=ON >/dev/null
 cmake --build "$build" -j"$jobs"
