@@ -62,11 +62,14 @@ if(WIN32)
         message(FATAL_ERROR "Qt's licence texts are not in ${qt_prefix}/licenses: build Qt with scripts/windows_qt.sh")
     endif()
     foreach(package qt6-base-dev gcc-mingw-w64-x86-64-posix-runtime mingw-w64-common)
-        execute_process(COMMAND dpkg-query -W -f=\${Version} ${package}
+        execute_process(COMMAND dpkg-query -W -f=\${Version}\\n ${package}
                         OUTPUT_VARIABLE version_${package} RESULT_VARIABLE failed)
         if(failed)
             message(FATAL_ERROR "Debian's ${package} is not installed; its version goes into the package's notice")
         endif()
+        # With the arm64 build's packages beside, dpkg names one line per
+        # architecture; multiarch keeps their versions equal.
+        string(REGEX MATCH "^[^\n]*" version_${package} "${version_${package}}")
     endforeach()
     # GMP and MPFR are linked into the program; what passing them on needs
     # comes from the prefix that scripts/windows_mpfr.sh built them into.
@@ -77,11 +80,12 @@ if(WIN32)
     endif()
     foreach(library gmp mpfr)
         # The source package's version, which is what "apt-get source" takes.
-        execute_process(COMMAND dpkg-query -W -f=\${source:Version} lib${library}-dev
+        execute_process(COMMAND dpkg-query -W -f=\${source:Version}\\n lib${library}-dev
                         OUTPUT_VARIABLE source_version RESULT_VARIABLE failed)
         if(failed)
             message(FATAL_ERROR "Debian's lib${library}-dev is not installed; its version goes into the package's notice")
         endif()
+        string(REGEX MATCH "^[^\n]*" source_version "${source_version}")
         string(TOUPPER ${library} name)
         set(KITWORK_${name}_SOURCE_VERSION ${source_version})
         string(REGEX REPLACE "^[0-9]+:" "" upstream "${source_version}")
