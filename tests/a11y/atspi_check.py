@@ -21,6 +21,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
+from reports import CB_REPORT, MILITARY_REPORT  # noqa: E402
 
 KINGDOM_PAGE = (
     "Aldoria (12:7) \nBrightwater (12:7) \nColdharbour (12:7) \nDunmere (12:7) \nEastmarch (12:7)\n"
@@ -30,16 +31,6 @@ KINGDOM_PAGE = (
     "412\n380\nDEAD\n505\n290"
 )
 LIVING_PROVINCES = 4
-CB_REPORT = (
-    "The Province of Mistvale (4:12)\nRace Orc\nRuler:\nLand:\nPeasants:\nGold:\nFood:\n"
-    "Runes:\nNetworth:\nLord Vex\n1,250 acres\n24,800\n310,400\n88,120\n12,000\n402,311\n"
-    "Military at home\nOffensive units:\nDefensive units:\nElite units:\nThieves:\nWizards:\n"
-    "Horses:\n1,000\n500\n400\n300\n1,100\n640\n2,000"
-)
-MILITARY_REPORT = (
-    "Military report of Mistvale\n\nUnit Number Strength\n\nSoldiers 1000 home\n"
-    "Warriors 500 home\nHammerthrowers 400 home\nOgres 300 home\nThieves 30 home"
-)
 
 # The captions the screen shows on captioned controls, page by page.
 CAPTIONS = {

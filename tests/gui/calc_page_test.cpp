@@ -62,6 +62,17 @@ protected:
             EXPECT_FALSE(shown(name)) << name;
         expectVerdict(false, false);
     }
+
+    // Check mode with a verdict on screen: 4 elite units get through 20
+    // soldiers.
+    void showAVerdictInCheckMode() const
+    {
+        click(find<QPushButton>("SwitchButton"));
+        typeInto(field("OppSol"), "20");
+        typeInto(field("YouElite"), "4");
+        calculate();
+        expectVerdict(true, false);
+    }
 };
 
 // The opponent's army with every other field as the window opens: the
@@ -298,11 +309,7 @@ TEST_F(CalcPage, TheLargestHandedOverArmyLeavesNoEarlierFigure)
 
 TEST_F(CalcPage, OwnPointsBeyond32BitsLeaveNoVerdict)
 {
-    click(find<QPushButton>("SwitchButton"));
-    typeInto(field("OppSol"), "20");
-    typeInto(field("YouElite"), "4");
-    calculate();
-    expectVerdict(true, false);
+    showAVerdictInCheckMode();
     // Longer than the typing limit, as only the program could place it.
     field("YouElite")->setText(QStringLiteral("1000000000"));
     EXPECT_TRUE(raisesErrorBox([&] { calculate(); }, "Integer overflow."));
@@ -314,11 +321,7 @@ TEST_F(CalcPage, OwnPointsBeyond32BitsLeaveNoVerdict)
 // defence field emptied, then the box of the player's own fields.
 TEST_F(CalcPage, CheckModeWithNoNumberOnEitherSideShowsBothBoxesInOrder)
 {
-    click(find<QPushButton>("SwitchButton"));
-    typeInto(field("OppSol"), "20");
-    typeInto(field("YouElite"), "4");
-    calculate();
-    expectVerdict(true, false);
+    showAVerdictInCheckMode();
     typeInto(field("OppDef"), "12a");
     typeInto(field("YouOff"), "x");
     EventLog events(field("DefPoints"));
