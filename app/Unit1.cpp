@@ -55,11 +55,9 @@ TForm1::TForm1(QWidget *parent)
     createCalcPage();
     createSoMPage();
 
-    PageControl1->addTab(FirstPage, QStringLiteral("Main"));
-    PageControl1->addTab(Kingdom, QStringLiteral("Kingdom"));
-    PageControl1->addTab(CBConverter, QStringLiteral("CB Converter"));
-    PageControl1->addTab(Calc, QStringLiteral("Calculator"));
-    PageControl1->addTab(SoMSheet, QStringLiteral("SoM"));
+    // A page is read by its tab's caption.
+    for (QWidget *sheet : std::initializer_list<QWidget *>{FirstPage, Kingdom, CBConverter, Calc, SoMSheet})
+        PageControl1->addTab(sheet, sheet->accessibleName());
     PageControl1->setCurrentWidget(FirstPage);
 
     // The unit captions the form starts with are this race's.

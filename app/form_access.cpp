@@ -6,6 +6,7 @@
 // screen reader as they appear. Nothing here changes what the screen shows.
 
 #include "app/Unit1.h"
+#include "calc/calc_start.h"
 
 #include <QAbstractItemView>
 #include <QShortcut>
@@ -116,8 +117,7 @@ void TForm1::nameKingdomControls()
     TPUpDown->downButton()->setAccessibleName(tr("Decrease the number of top provinces"));
     MaxTP->setAccessibleName(tr("Max"));
     MaxTP->setAccessibleDescription(tr("Puts every province in the top list"));
-    ProvCombo->setAccessibleName(tr("Show province"));
-    ProvCombo->lineEdit()->setAccessibleName(tr("Show province"));
+    ProvCombo->lineEdit()->setAccessibleName(ProvCombo->accessibleName());
 
     for (auto [figure, caption] :
          {std::pair{RaceL, Label1}, {AcresL, Label2}, {NWL, Label3}, {FameL, Label4}, {NWperAcreL, Label5}})
@@ -167,10 +167,8 @@ void TForm1::nameCalcControls()
                                   {OppRegentText, OppReg},
                                   {YouRegentText, YouReg}})
         caption->setBuddy(check);
-    OppRelation->setAccessibleName(tr("Their relation to you"));
-    OppRelation->lineEdit()->setAccessibleName(tr("Their relation to you"));
-    YouRelation->setAccessibleName(tr("Your relation to them"));
-    YouRelation->lineEdit()->setAccessibleName(tr("Your relation to them"));
+    for (ComboBox *relation : {OppRelation, YouRelation})
+        relation->lineEdit()->setAccessibleName(relation->accessibleName());
 
     // The player's own army: "You have" and the unit name stand beside it.
     for (auto [have, field, unit] :
@@ -207,7 +205,7 @@ void TForm1::nameOtherControls()
     SendSoMToCalc->setAccessibleDescription(tr("Calculates the defence of this army on the Calculator page"));
     for (QWidget *helper : std::initializer_list<QWidget *>{Fin, Edit1, Button4})
         keepOffTree(helper);
-    PageControl1->findChild<QStackedWidget *>()->setAccessibleName(tr("Pages"));
+    PageControl1->findChild<QStackedWidget *>()->setAccessibleName(PageControl1->accessibleName());
 }
 
 void TForm1::addKeyboardRoutes()
@@ -280,7 +278,8 @@ void TForm1::tellResult(QObject *control)
     } else if (control == SwitchButton) {
         // Qt tells the button's new caption in a form Orca cannot speak; the
         // mode is told here instead.
-        announcer->announce(calcMode == CalcMode::Check ? tr("Check mode") : tr("Tell mode"));
+        announcer->announce(
+            QString::fromLatin1(calcMode == CalcMode::Check ? toCheckModeCaption : toTellModeCaption));
     } else if (control == ResetButton) {
         announcer->announce(tr("Calculator reset"));
     } else if (control == CalcButton || control == OppList || control == YouList || control == Button2 ||

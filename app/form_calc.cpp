@@ -21,6 +21,9 @@ const QStringList raceItems = raceListItems();
 const UnitRow &startUnits = unitRow(calcPageStart.race);
 const QStringList relationItems{QStringLiteral("No relation"), QStringLiteral("Peace"),
                                 QStringLiteral("Unfriendly"), QStringLiteral("At war")};
+// The hints the opponent's figures and the player's own share.
+const QString eliteHint = QStringLiteral("Elite units");
+const QString soldiersHint = QStringLiteral("Common soldiers");
 
 // Every label of this page is in large bold type but the "NOT" of the verdict.
 Label *bold(Label *l)
@@ -56,11 +59,11 @@ void TForm1::createCalcPage()
 {
     QWidget *p = Calc;
     OppRace = bold(label(p, "OppRace", QStringLiteral("Opponents race"), QPoint(8, 6)));
-    OppList = raceList(p, "OppList", QRect(8, 30, 89, 109), tr("Opponents race"));
+    OppList = raceList(p, "OppList", QRect(8, 30, 89, 109), OppRace->caption());
     setHint(OppList, QStringLiteral("Select your opponents race"));
 
     OppSolLabel = boldRight(p, "OppSolLabel", QStringLiteral("Soldiers:"), 254, 32);
-    setHint(OppSolLabel, QStringLiteral("Common soldiers"));
+    setHint(OppSolLabel, soldiersHint);
     OppSol = countField(p, "OppSol", QRect(258, 32, 57, 21), 5, tr("Opponent's soldiers"));
     setHint(OppSol, QStringLiteral("Number of soldier your opponent have"));
     OppDefLabel = boldRight(p, "OppDefLabel", QString::fromLatin1(startUnits.oppDefCaption), 254, 60);
@@ -68,7 +71,7 @@ void TForm1::createCalcPage()
     OppDef = countField(p, "OppDef", QRect(258, 60, 57, 21), 5, tr("Opponent's defensive units"));
     setHint(OppDef, QStringLiteral("Number of defence units your opponent have"));
     OppEliteLabel = boldRight(p, "OppEliteLabel", QString::fromLatin1(startUnits.oppEliteCaption), 254, 88);
-    setHint(OppEliteLabel, QStringLiteral("Elite units"));
+    setHint(OppEliteLabel, eliteHint);
     OppElite = countField(p, "OppElite", QRect(258, 88, 57, 21), 5, tr("Opponent's elite units"));
     setHint(OppElite, QStringLiteral("Number of elite units your opponent have"));
 
@@ -84,7 +87,7 @@ void TForm1::createCalcPage()
     createModifiers();
 
     YourRace = bold(label(p, "YourRace", QStringLiteral("Your race"), QPoint(8, 176)));
-    YouList = raceList(p, "YouList", QRect(8, 200, 89, 109), tr("Your race"));
+    YouList = raceList(p, "YouList", QRect(8, 200, 89, 109), YourRace->caption());
     setHint(YouList, QStringLiteral("Select your race"));
 
     createResultRows();
@@ -92,8 +95,8 @@ void TForm1::createCalcPage()
     SwitchButton =
         button(p, "SwitchButton", QString::fromLatin1(toCheckModeCaption), QRect(416, 248, 97, 25));
     CalcButton = button(p, "CalcButton", QStringLiteral("Calculate"), QRect(416, 280, 97, 25));
-    setHint(CalcButton, QStringLiteral("Calculate"));
-    ResetButton = button(p, "ResetButton", QStringLiteral("Reset all"), QRect(416, 312, 97, 25));
+    setHint(CalcButton, CalcButton->text());
+    ResetButton = button(p, "ResetButton", QString::fromLatin1(resetAllCaption), QRect(416, 312, 97, 25));
     ResetButton->setFocusPolicy(Qt::ClickFocus);
     setHint(ResetButton, QStringLiteral("Reset all calculations"));
     CalcButton->setDefault(true);
@@ -110,13 +113,16 @@ void TForm1::createModifiers()
     constexpr int labelRight = 150;
     constexpr int fieldLeft = 320 + 154; // in page coordinates
     const auto row = [](int index) { return 6 + index * 24; };
+    const QString percentSign = QStringLiteral("%");
+    const QString moreDefence = QStringLiteral("+ 10% defence");
+    const QString moreOffence = QStringLiteral("+ 10% offence");
 
     Guardstations = boldRight(panel, "Guardstations", QStringLiteral("Guardstations:"), labelRight, row(0));
     const QString percent = QString::fromLatin1(calcPageStart.percent);
     GuardText = edit(p, "GuardText", percent, QRect(fieldLeft, row(0), 29, 21), tr("Guardstations"));
     limitTyping(GuardText, 3);
     // A pixel left of the drawn place keeps our "%" off the panel's border.
-    Percent = bold(label(panel, "Percent", QStringLiteral("%"), QPoint(185, row(0))));
+    Percent = bold(label(panel, "Percent", percentSign, QPoint(185, row(0))));
     for (QWidget *w : {static_cast<QWidget *>(Guardstations), static_cast<QWidget *>(GuardText),
                        static_cast<QWidget *>(Percent)})
         setHint(w, QStringLiteral("+ procentage * 3 in defence"));
@@ -124,7 +130,7 @@ void TForm1::createModifiers()
     Strongholds = boldRight(panel, "Strongholds", QStringLiteral("Strongholds:"), labelRight, row(1));
     StrongHoldText = edit(panel, "StrongHoldText", percent, QRect(154, row(1), 29, 21), tr("Strongholds"));
     limitTyping(StrongHoldText, 3);
-    Percent2 = bold(label(panel, "Percent2", QStringLiteral("%"), QPoint(185, row(1))));
+    Percent2 = bold(label(panel, "Percent2", percentSign, QPoint(185, row(1))));
     for (QWidget *w : {static_cast<QWidget *>(Strongholds), static_cast<QWidget *>(StrongHoldText),
                        static_cast<QWidget *>(Percent2)})
         setHint(w, QStringLiteral("+ percentage * 3 in offence"));
@@ -136,14 +142,14 @@ void TForm1::createModifiers()
     Protection = boldRight(panel, "Protection", QStringLiteral("Protection spell:"), labelRight, row(2));
     ProtectCheck = flag(p, "ProtectCheck", fieldLeft, row(2), QStringLiteral("Protection spell"));
     ProtectCheck->setChecked(calcPageStart.switches.protect);
-    setHint(Protection, QStringLiteral("+ 10% defence"));
-    setHint(ProtectCheck, QStringLiteral("+ 10% defence"));
+    setHint(Protection, moreDefence);
+    setHint(ProtectCheck, moreDefence);
 
     RandomLabel = boldRight(panel, "RandomLabel", QStringLiteral("Random:"), labelRight, row(3));
     Random = flag(panel, "Random", 154, row(3), QStringLiteral("Random"));
     Random->setChecked(calcPageStart.switches.random);
-    setHint(RandomLabel, QStringLiteral("+ 10% defence"));
-    setHint(Random, QStringLiteral("+ 10% defence"));
+    setHint(RandomLabel, moreDefence);
+    setHint(Random, moreDefence);
 
     RazeLabel = boldRight(panel, "RazeLabel", QStringLiteral("Raze attack:"), labelRight, row(4));
     RazeCheck = flag(panel, "RazeCheck", 154, row(4), QStringLiteral("Raze attack"));
@@ -153,16 +159,16 @@ void TForm1::createModifiers()
     OppReg = flag(panel, "OppReg", 154, row(5), QStringLiteral("Opponent Regent"));
     OppReg->setChecked(calcPageStart.switches.oppRegent);
     setHint(OppRegentText, QStringLiteral("+ 10% Defence"));
-    setHint(OppReg, QStringLiteral("+ 10% defence"));
+    setHint(OppReg, moreDefence);
 
     YouRegentText = boldRight(panel, "YouRegentText", QStringLiteral("You Regent:"), labelRight, row(6));
     YouReg = flag(panel, "YouReg", 154, row(6), QStringLiteral("You Regent"));
     YouReg->setChecked(calcPageStart.switches.youRegent);
-    setHint(YouRegentText, QStringLiteral("+ 10% offence"));
-    setHint(YouReg, QStringLiteral("+ 10% offence"));
+    setHint(YouRegentText, moreOffence);
+    setHint(YouReg, moreOffence);
 
     OppRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.oppRelationPrompt), relationItems, p),
-                        "OppRelation", tr("Opponents relation to you"));
+                        "OppRelation", tr("Their relation to you"));
     OppRelation->setGeometry(328, 174, 185, 21);
     setHint(OppRelation, QStringLiteral("Your opponents relation to you"));
     YouRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.youRelationPrompt), relationItems, p),
@@ -198,21 +204,23 @@ void TForm1::createResultRows()
               QString::fromLatin1(startUnits.eliteName), Need1, Have1, NumElite, YouElite, Elitename);
     resultRow(272, "Need2", "Have2", "NumOff", "YouOff", "Offname", QString::fromLatin1(startUnits.offName),
               Need2, Have2, NumOff, YouOff, Offname);
-    resultRow(312, "Need3", "Have3", "NumSol", "YouSol", "Solname", QStringLiteral("Soldiers"), Need3, Have3,
-              NumSol, YouSol, Solname);
+    resultRow(312, "Need3", "Have3", "NumSol", "YouSol", "Solname", QString::fromLatin1(soldiersName), Need3,
+              Have3, NumSol, YouSol, Solname);
     setHint(NumElite, QStringLiteral("Number of elite units needed to attack"));
     setHint(NumOff, QStringLiteral("Number of offensive units needed to attack"));
     setHint(NumSol, QStringLiteral("Number of soldiers needed to attack (Not recomended)"));
-    setHint(Elitename, QStringLiteral("Elite units"));
+    setHint(Elitename, eliteHint);
     setHint(Offname, QStringLiteral("Offence units"));
-    setHint(Solname, QStringLiteral("Common soldiers"));
+    setHint(Solname, soldiersHint);
 
-    Or1 = bold(label(p, "Or1", QStringLiteral("Or"), QPoint(256, 248)));
-    And1 = bold(label(p, "And1", QStringLiteral("And"), QPoint(256, 248)));
+    const QString orWord = QStringLiteral("Or");
+    const QString andWord = QStringLiteral("And");
+    Or1 = bold(label(p, "Or1", orWord, QPoint(256, 248)));
+    And1 = bold(label(p, "And1", andWord, QPoint(256, 248)));
     // 4 pixels above the drawn place: our Arial's "And" would reach into the
     // soldiers field below.
-    Or2 = bold(label(p, "Or2", QStringLiteral("Or"), QPoint(256, 292)));
-    And2 = bold(label(p, "And2", QStringLiteral("And"), QPoint(256, 292)));
+    Or2 = bold(label(p, "Or2", orWord, QPoint(256, 292)));
+    And2 = bold(label(p, "And2", andWord, QPoint(256, 292)));
     And1->hide();
     And2->hide();
 

@@ -24,6 +24,12 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const QString &title, con
     return box;
 }
 
+// The province box and the kingdom box show the same figures.
+const QString acresCaption = QStringLiteral("Acres:");
+const QString networthCaption = QStringLiteral("Networth:");
+const QString fameCaption = QStringLiteral("Fame:");
+const QString networthPerAcreCaption = QStringLiteral("Networth / Acre:");
+
 } // namespace
 
 void TForm1::createKingdomPage()
@@ -39,23 +45,24 @@ void TForm1::createKingdomPage()
     KDForum->hide();
 
     KDConvert = button(p, "KDConvert", QStringLiteral("KDConvert"), QRect(344, 64, 75, 25));
-    KDReset = button(p, "KDReset", QStringLiteral("Reset all"), QRect(424, 64, 75, 25));
+    KDReset = button(p, "KDReset", QString::fromLatin1(resetAllCaption), QRect(424, 64, 75, 25));
     Output = button(p, "Output", QStringLiteral("Output"), QRect(384, 96, 75, 25));
     Output->hide();
 
-    TP = groupBox(p, "TP", QString(), QRect(328, 120, 193, 89), tr("Top Provinces"));
+    // The check box stands in the box's title.
+    const QString topProvinces = QStringLiteral("Top Provinces");
+    TP = groupBox(p, "TP", QString(), QRect(328, 120, 193, 89), topProvinces);
     TP->hide();
-    TPCheck = checkBox(TP, "TPCheck", QStringLiteral("Top Provinces"), QRect(8, 0, 97, 17),
-                       QStringLiteral("Top Provinces"));
+    TPCheck = checkBox(TP, "TPCheck", topProvinces, QRect(8, 0, 97, 17));
     TPCheck->setAutoFillBackground(true);
     RBNWperAcre = radio(TP, "RBNWperAcre", QStringLiteral("Networth per Acre"), QRect(8, 20, 113, 17));
     RBNW = radio(TP, "RBNW", QStringLiteral("Networth"), QRect(8, 42, 113, 17));
     RBAcres = radio(TP, "RBAcres", QStringLiteral("Acres"), QRect(8, 64, 113, 17));
     RBNWperAcre->setChecked(true);
-    NrTP = edit(TP, "NrTP", QString::number(KingdomTable::MaxProvinces), QRect(128, 20, 33, 21),
-                tr("Number of top provinces"));
+    const QString numberOfTop = tr("Number of top provinces");
+    NrTP = edit(TP, "NrTP", QString::number(KingdomTable::MaxProvinces), QRect(128, 20, 33, 21), numberOfTop);
     TPUpDown = named(new UpDown(NrTP, 1, KingdomTable::MaxProvinces, KingdomTable::MaxProvinces, TP),
-                     "TPUpDown", tr("Number of top provinces"));
+                     "TPUpDown", numberOfTop);
     TPUpDown->setGeometry(161, 20, 16, 21);
     MaxTP = button(TP, "MaxTP", QStringLiteral("M a x"), QRect(128, 52, 49, 21));
     for (QWidget *w :
@@ -64,7 +71,7 @@ void TForm1::createKingdomPage()
         w->setEnabled(false);
 
     ProvCombo =
-        named(new ComboBox(QString::fromLatin1(provincesPrompt), {}, p), "ProvCombo", tr("Provinces"));
+        named(new ComboBox(QString::fromLatin1(provincesPrompt), {}, p), "ProvCombo", tr("Show province"));
     ProvCombo->setGeometry(335, 216, 186, 21);
     ProvCombo->hide();
 
@@ -83,18 +90,18 @@ void TForm1::createKingdomPage()
         return std::pair(c, v);
     };
     std::tie(Label1, RaceL) = provRow(0, "Label1", QStringLiteral("Race:"), "RaceL");
-    std::tie(Label2, AcresL) = provRow(1, "Label2", QStringLiteral("Acres:"), "AcresL");
-    std::tie(Label3, NWL) = provRow(2, "Label3", QStringLiteral("Networth:"), "NWL");
-    std::tie(Label4, FameL) = provRow(3, "Label4", QStringLiteral("Fame:"), "FameL");
-    std::tie(Label5, NWperAcreL) = provRow(4, "Label5", QStringLiteral("Networth / Acre:"), "NWperAcreL");
+    std::tie(Label2, AcresL) = provRow(1, "Label2", acresCaption, "AcresL");
+    std::tie(Label3, NWL) = provRow(2, "Label3", networthCaption, "NWL");
+    std::tie(Label4, FameL) = provRow(3, "Label4", fameCaption, "FameL");
+    std::tie(Label5, NWperAcreL) = provRow(4, "Label5", networthPerAcreCaption, "NWperAcreL");
 
     createTotalKingdomBox();
 }
 
 void TForm1::createTotalKingdomBox()
 {
-    TotalKingdom = groupBox(Kingdom, "TotalKingdom", QStringLiteral("Entire Kingdom"),
-                            QRect(24, 208, 297, 153), QStringLiteral("Entire Kingdom"));
+    const QString entireKingdom = QStringLiteral("Entire Kingdom");
+    TotalKingdom = groupBox(Kingdom, "TotalKingdom", entireKingdom, QRect(24, 208, 297, 153), entireKingdom);
     TotalKingdom->setFont(sans13());
     TotalKingdom->hide();
     QGroupBox *box = TotalKingdom;
@@ -126,16 +133,16 @@ void TForm1::createTotalKingdomBox()
         captionLabel = label(box, captionName, caption, QPoint(112, top));
         value = rightLabel(box, valueName, QString(), 268, top);
         value->setAccessibleDescription(caption);
-        check = checkBox(box, checkName, QString(), QRect(272, top, 17, 17),
-                         tr("Put %1 in the report").arg(caption));
+        // Named once the totals and the averages are told apart.
+        check = checkBox(box, checkName, QString(), QRect(272, top, 17, 17));
     };
-    figureRow(34, "Label13", QStringLiteral("Networth:"), "TNWL", "TNWC", Label13, TNWL, TNWC);
-    figureRow(50, "Label14", QStringLiteral("Acres:"), "TAcresL", "TAcresC", Label14, TAcresL, TAcresC);
-    figureRow(86, "Label15", QStringLiteral("Networth / Acre:"), "ANWperAcreL", "ANWperAcreC", Label15,
-              ANWperAcreL, ANWperAcreC);
-    figureRow(102, "Label17", QStringLiteral("Networth:"), "ANWL", "ANWC", Label17, ANWL, ANWC);
-    figureRow(118, "Label18", QStringLiteral("Acres:"), "AAcresL", "AAcresC", Label18, AAcresL, AAcresC);
-    figureRow(134, "Label19", QStringLiteral("Fame:"), "AFameL", "AFameC", Label19, AFameL, AFameC);
+    figureRow(34, "Label13", networthCaption, "TNWL", "TNWC", Label13, TNWL, TNWC);
+    figureRow(50, "Label14", acresCaption, "TAcresL", "TAcresC", Label14, TAcresL, TAcresC);
+    figureRow(86, "Label15", networthPerAcreCaption, "ANWperAcreL", "ANWperAcreC", Label15, ANWperAcreL,
+              ANWperAcreC);
+    figureRow(102, "Label17", networthCaption, "ANWL", "ANWC", Label17, ANWL, ANWC);
+    figureRow(118, "Label18", acresCaption, "AAcresL", "AAcresC", Label18, AAcresL, AAcresC);
+    figureRow(134, "Label19", fameCaption, "AFameL", "AFameC", Label19, AFameL, AFameC);
 }
 
 } // namespace kitwork

@@ -25,12 +25,12 @@ void TForm1::createMainPage()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
     Panel1->setGeometry(48, 136, 66, 66);
-    Logobild = named(new TitleArt(TitlePicture::Castle, Panel1), "Logobild", tr("Castle emblem"));
+    Logobild = named(new TitleArt(TitlePicture::Castle, Panel1), "Logobild", Panel1->accessibleName());
     Logobild->setAccessibleDescription(Panel1->accessibleDescription());
     Logobild->setGeometry(2, 2, 62, 62);
 
     LogoKitwork = named(new TitleArt(TitlePicture::Kitwork, p), "LogoKitwork", tr("Kitwork"));
-    LogoKitwork->setAccessibleDescription(tr("The program's name in outlined white-to-blue letters"));
+    LogoKitwork->setAccessibleDescription(LogoVestara->accessibleDescription());
     LogoKitwork->setGeometry(168, 144, 308, 51);
 
     LogoText =
@@ -51,12 +51,11 @@ void TForm1::createCBPage()
     CB = memo(p, "CB", QRect(16, 40, 313, 241), false, tr("CB report"));
 
     Button1 = button(p, "Button1", QStringLiteral("Convert to forumtext"), QRect(344, 40, 161, 25));
-    Button2 = button(p, "Button2", QStringLiteral("Send info to Calculator"), QRect(344, 72, 161, 25));
+    Button2 = button(p, "Button2", QString::fromLatin1(sendToCalculatorCaption), QRect(344, 72, 161, 25));
 
-    PasteCheck = checkBox(p, "PasteCheck", QStringLiteral("Autopaste from clipboard"),
-                          QRect(344, 112, 161, 17), QStringLiteral("Autopaste from clipboard"));
-    ClipCheck = checkBox(p, "ClipCheck", QStringLiteral("Autocopy to clipboard"), QRect(344, 136, 161, 17),
-                         QStringLiteral("Autocopy to clipboard"));
+    PasteCheck =
+        checkBox(p, "PasteCheck", QStringLiteral("Autopaste from clipboard"), QRect(344, 112, 161, 17));
+    ClipCheck = checkBox(p, "ClipCheck", QStringLiteral("Autocopy to clipboard"), QRect(344, 136, 161, 17));
     // The caption stands to the left of the box.
     PasteCheck->setLayoutDirection(Qt::RightToLeft);
     ClipCheck->setLayoutDirection(Qt::RightToLeft);
@@ -77,7 +76,7 @@ void TForm1::createSoMPage()
     QWidget *p = SoMSheet;
     SoM = memo(p, "SoM", QRect(8, 16, 369, 113), false, tr("Military report"));
     SendSoMToCalc =
-        button(p, "SendSoMToCalc", QStringLiteral("Send info to Calculator"), QRect(384, 16, 129, 25));
+        button(p, "SendSoMToCalc", QString::fromLatin1(sendToCalculatorCaption), QRect(384, 16, 129, 25));
 }
 
 } // namespace kitwork

@@ -16,6 +16,11 @@
 
 namespace kitwork::form {
 
+// The caption of the Kingdom and Calculator pages' reset buttons.
+inline constexpr const char *resetAllCaption = "Reset all";
+// The caption of the CB Converter and SoM pages' hand-over buttons.
+inline constexpr const char *sendToCalculatorCaption = "Send info to Calculator";
+
 QFont defaultFont();
 // "Arial", bold, 16 pixels: the labels of the Calculator page.
 QFont arialBold(int pixelSize);
@@ -42,8 +47,9 @@ Label *label(QWidget *parent, const char *name, const QString &caption, QPoint a
 Label *rightLabel(QWidget *parent, const char *name, const QString &caption, int rightEdge, int top);
 QLineEdit *edit(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                 const QString &accessibleName);
+// A check box with a caption is read by it; one without needs a name.
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                    const QString &accessibleName);
+                    const QString &accessibleName = QString());
 QRadioButton *radio(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
 Memo *memo(QWidget *parent, const char *name, const QRect &geometry, bool wordWrap,
            const QString &accessibleName);

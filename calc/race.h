@@ -32,8 +32,11 @@ inline constexpr std::array<const char *, NumberOfRaces> raceNames{"Avian",    "
 // The calculator's race lists have always read "Feary" for the fourth race,
 // and players pick it by that name there, while the province view spells it
 // "Faery": the two spellings are both kept on purpose.
-inline constexpr std::array<const char *, NumberOfRaces> raceListNames{"Avian",    "Dwarf", "Elf", "Feary",
-                                                                       "Halfling", "Human", "Orc"};
+inline constexpr std::array<const char *, NumberOfRaces> raceListNames = [] {
+    std::array<const char *, NumberOfRaces> names = raceNames;
+    names[Faery] = "Feary";
+    return names;
+}();
 
 // The captions of the Kingdom page's count of each race, in race order.
 inline constexpr std::array<const char *, NumberOfRaces> raceCountCaptions{

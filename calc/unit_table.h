@@ -32,15 +32,20 @@ struct UnitRow {
 // in offence, the Faery elite 8 in defence but only 1 in offence. The CB
 // converter counts with a table of its own (cbFactors), whose Faery and
 // Halfling rows are these two swapped; that difference is deliberate too.
+inline constexpr const char *archersCaption = "Archers:";
+inline constexpr const char *swordsmenName = "Swordsmen";
 inline constexpr std::array<UnitRow, NumberOfRaces> UnitTable{{
     {"Griffins:", "Drakes:", "Harpies", "Drakes", 1, 3, 3, 1, 3, 6},
-    {"Archers:", "Berserkers:", "Axemen", "Berserkers", 1, 3, 6, 1, 3, 6},
-    {"Archers:", "Elf Lords:", "Heroes", "Elf Lords", 1, 3, 6, 1, 4, 3},
-    {"Magicians:", "Beastmasters:", "Swordsmen", "Beastmasters", 1, 3, 8, 1, 3, 1},
-    {"Archers:", "Half-Giants:", "Spearmen", "Half-Giants", 1, 4, 4, 1, 3, 4},
-    {"Archers:", "Knights:", "Swordsmen", "Knights", 1, 3, 4, 1, 3, 5},
+    {archersCaption, "Berserkers:", "Axemen", "Berserkers", 1, 3, 6, 1, 3, 6},
+    {archersCaption, "Elf Lords:", "Heroes", "Elf Lords", 1, 3, 6, 1, 4, 3},
+    {"Magicians:", "Beastmasters:", swordsmenName, "Beastmasters", 1, 3, 8, 1, 3, 1},
+    {archersCaption, "Half-Giants:", "Spearmen", "Half-Giants", 1, 4, 4, 1, 3, 4},
+    {archersCaption, "Knights:", swordsmenName, "Knights", 1, 3, 4, 1, 3, 5},
     {"Hammerthrowers:", "Ogres:", "Warriors", "Ogres", 1, 3, 2, 1, 3, 7},
 }};
+
+// Every race's common unit, on the Calculator page and in the CB forum text.
+inline constexpr const char *soldiersName = "Soldiers";
 
 // The row of a race list's chosen index; "Range check error" for an index
 // that is no race, rather than reading past the table.

@@ -3,6 +3,7 @@
 
 #include "cb/cb_convert.h"
 
+#include "calc/unit_table.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 
@@ -35,7 +36,7 @@ QStringList pairLines(const TextLines &report)
     QStringList work{report.line(0), report.line(1), report.line(2) + report.line(9)};
     for (int k = 3; k <= 8; ++k)
         work.append(report.line(k) + u' ' + report.line(k + 7));
-    work.append(QStringLiteral("Soldiers") + report.line(soldiersLine));
+    work.append(QString::fromLatin1(soldiersName) + report.line(soldiersLine));
     for (int k = 10; k <= 15; ++k)
         work.append(report.line(k + 7) + u' ' + report.line(k + 14));
     return work;

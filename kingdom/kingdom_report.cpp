@@ -18,9 +18,11 @@ struct FigureLine {
 };
 
 // The two networth lines end in "gc" without a space, unlike the top list.
+constexpr const char *gold = "gc";
+constexpr const char *acres = " acres";
 constexpr FigureLine figureLines[ReportFigureCount] = {
-    {"Total networth: ", "gc"},   {"Total amount of Acres: ", " acres"},   {"Avarage Networth / acre: ", ""},
-    {"Avarage Networth: ", "gc"}, {"Avarage amount of acres: ", " acres"}, {"Avarage fame: ", ""},
+    {"Total networth: ", gold},   {"Total amount of Acres: ", acres},   {"Avarage Networth / acre: ", ""},
+    {"Avarage Networth: ", gold}, {"Avarage amount of acres: ", acres}, {"Avarage fame: ", ""},
 };
 
 struct TopList {
