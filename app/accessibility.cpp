@@ -9,8 +9,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QLineEdit>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -299,6 +302,90 @@ QAccessibleInterface *kitworkInterfaces(const QString &className, QObject *objec
     return nullptr;
 }
 
+// What Qt tells assistive tools passes through here, so that the events
+// that would make a screen reader speak of the wrong thing are put right
+// for every client at once. Qt hands the events to one handler instead of
+// delivering them; each one kept goes back to Qt's delivery.
+QAccessible::UpdateHandler earlierHandler = nullptr;
+// The control whose focus was told last: a field's own events before its
+// focus is told belong to the control the reader is still in.
+QPointer<QObject> toldFocus;
+// A field's text as assistive tools last heard it.
+const char *const toldTextProperty = "kitworkToldText";
+
+void tellAssistiveTools(QAccessibleEvent *event);
+
+void deliver(QAccessibleEvent *event)
+{
+    if (earlierHandler) {
+        earlierHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&tellAssistiveTools);
+}
+
+QLineEdit *fieldOf(QObject *object)
+{
+    if (auto *field = qobject_cast<QLineEdit *>(object))
+        return field;
+    auto *combo = qobject_cast<QComboBox *>(object);
+    return combo ? combo->lineEdit() : nullptr;
+}
+
+bool misleads(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::TextSelectionChanged)
+        return false;
+    auto *field = qobject_cast<QLineEdit *>(event->object());
+    if (!field)
+        return false;
+    // Qt drops a field's selection as Tab leaves it, after the focus has
+    // moved on ("Text unselected" about a field the user has left), and
+    // selects its text as Tab enters, before the focus is told (the figure
+    // is read before the field's name). The focus event says both.
+    const QWidget *owner = field->focusProxy() ? field->focusProxy() : field;
+    if (owner != QApplication::focusWidget() || owner != toldFocus)
+        return true;
+    // A selection lost because the text is being replaced, by a step of
+    // the spinner or the combo box or by typing: the change is told next.
+    const auto *selection = static_cast<const QAccessibleTextSelectionEvent *>(event);
+    const QVariant told = field->property(toldTextProperty);
+    return selection->selectionStart() == selection->selectionEnd() && told.isValid() &&
+           told.toString() != field->text();
+}
+
+// Qt tells that a list has the focus, not which of its items is current,
+// and a screen reader says "List with 7 items" and no race. The current
+// item's focus is told in its place; the reader names the list with it.
+QAccessibleInterface *currentItemOf(QAccessibleEvent *event)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(event->object());
+    if (event->type() != QAccessible::Focus || event->child() >= 0 || !view || !view->currentIndex().isValid())
+        return nullptr;
+    QAccessibleInterface *list = event->accessibleInterface();
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    return table ? table->cellAt(view->currentIndex().row(), view->currentIndex().column()) : nullptr;
+}
+
+void tellAssistiveTools(QAccessibleEvent *event)
+{
+    if (misleads(event))
+        return;
+    QObject *object = event->object();
+    if (event->type() == QAccessible::Focus)
+        toldFocus = object;
+    if (QAccessibleInterface *item = currentItemOf(event)) {
+        QAccessibleEvent itemFocus(item, QAccessible::Focus);
+        deliver(&itemFocus);
+    } else {
+        deliver(event);
+    }
+    if (QLineEdit *field = object ? fieldOf(object) : nullptr)
+        field->setProperty(toldTextProperty, field->text());
+}
+
 } // namespace
 
 bool reachable(const QWidget *control)
@@ -314,6 +401,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&kitworkInterfaces);
+        earlierHandler = QAccessible::installUpdateHandler(&tellAssistiveTools);
         return true;
     }();
     Q_UNUSED(installed);

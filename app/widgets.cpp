@@ -195,28 +195,6 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
         emit userClicked();
 }
 
-void ListBox::focusInEvent(QFocusEvent *event)
-{
-    QListWidget::focusInEvent(event);
-    // Qt tells assistive tools that the list has the focus, not which item
-    // is current in it, so a screen reader says "list" and no race. The
-    // item's focus is told after the list's, which Qt sends next.
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(this, &ListBox::tellCurrentItem, Qt::QueuedConnection);
-}
-
-void ListBox::tellCurrentItem()
-{
-    if (!hasFocus() || currentRow() < 0)
-        return;
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
-    if (QAccessibleInterface *item = table ? table->cellAt(currentRow(), 0) : nullptr) {
-        QAccessibleEvent focus(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-}
-
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QListWidget::selectionChanged(selected, deselected);

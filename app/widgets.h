@@ -101,7 +101,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     // A single-choice list always has its one item chosen: no modifier key
     // clears the choice.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
@@ -112,7 +111,6 @@ protected:
 
 private:
     void settleSelection();
-    void tellCurrentItem();
 
     bool m_fromCode = false;
     bool m_mouseDown = false;

@@ -13,8 +13,7 @@ is needed.
 
 Run inside its own D-Bus session (scripts/orca_check.sh does that):
     dbus-run-session -- /usr/bin/python3 orca_check.py path/to/kitwork [--transcript]
-With --transcript it prints everything Orca said, walk by walk, and checks
-nothing.
+With --transcript it also prints everything Orca said, walk by walk.
 """
 
 import os
@@ -358,17 +357,16 @@ def main():
                 print(f"== {walk}", flush=True)
                 for line in said:
                     print(f"  SPEECH OUTPUT: {line!r}" if not line.startswith("---") else line, flush=True)
-            else:
-                said = [line for line in said if not line.startswith("---")]
-                walk_failures = compare(walk, table[walk], said)
-                failures += walk_failures
-                print(f"{walk}: {len(said)} utterances, {len(walk_failures)} failures", flush=True)
-                for line in walk_failures:
-                    print("FAIL:", line, flush=True)
-                if walk_failures:
-                    print(f"What Orca said on the walk {walk}:", flush=True)
-                    for line in said:
-                        print(f"  SPEECH OUTPUT: {line!r}", flush=True)
+            said = [line for line in said if not line.startswith("---")]
+            walk_failures = compare(walk, table[walk], said)
+            failures += walk_failures
+            print(f"{walk}: {len(said)} utterances, {len(walk_failures)} failures", flush=True)
+            for line in walk_failures:
+                print("FAIL:", line, flush=True)
+            if walk_failures and not transcript:
+                print(f"What Orca said on the walk {walk}:", flush=True)
+                for line in said:
+                    print(f"  SPEECH OUTPUT: {line!r}", flush=True)
         if elapsed_too_long(started):
             failures.append(f"the check took {time.monotonic() - started:.0f} s, over its 3 minutes")
     finally:
