@@ -302,10 +302,10 @@ QAccessibleInterface *kitworkInterfaces(const QString &className, QObject *objec
     return nullptr;
 }
 
-// What Qt tells assistive tools passes through here, so that the events
-// that would make a screen reader speak of the wrong thing are put right
-// for every client at once. Qt hands the events to one handler instead of
-// delivering them; each one kept goes back to Qt's delivery.
+// What Qt tells assistive tools passes through here (putRight), so that
+// the events that would make a screen reader speak of the wrong thing are
+// put right for every client at once. Qt hands the events to one handler
+// instead of delivering them; each one kept goes back to Qt's delivery.
 QAccessible::UpdateHandler earlierHandler = nullptr;
 // The control whose focus was told last: a field's own events before its
 // focus is told belong to the control the reader is still in.
@@ -313,9 +313,14 @@ QPointer<QObject> toldFocus;
 // A field's text as assistive tools last heard it.
 const char *const toldTextProperty = "kitworkToldText";
 
-void tellAssistiveTools(QAccessibleEvent *event);
+void toQt(QAccessibleEvent *event);
 
-void deliver(QAccessibleEvent *event)
+void tellAssistiveTools(QAccessibleEvent *event)
+{
+    putRight(event, &toQt);
+}
+
+void toQt(QAccessibleEvent *event)
 {
     if (earlierHandler) {
         earlierHandler(event);
@@ -369,7 +374,18 @@ QAccessibleInterface *currentItemOf(QAccessibleEvent *event)
     return table ? table->cellAt(view->currentIndex().row(), view->currentIndex().column()) : nullptr;
 }
 
-void tellAssistiveTools(QAccessibleEvent *event)
+} // namespace
+
+bool reachable(const QWidget *control)
+{
+    if (!control->isVisible() || !control->isEnabled())
+        return false;
+    const QWidget *window = control->window();
+    const QWidget *top = window->childAt(control->mapTo(window, control->rect().center()));
+    return top == control || (top && control->isAncestorOf(top));
+}
+
+void putRight(QAccessibleEvent *event, void (*deliver)(QAccessibleEvent *))
 {
     if (misleads(event))
         return;
@@ -384,17 +400,6 @@ void tellAssistiveTools(QAccessibleEvent *event)
     }
     if (QLineEdit *field = object ? fieldOf(object) : nullptr)
         field->setProperty(toldTextProperty, field->text());
-}
-
-} // namespace
-
-bool reachable(const QWidget *control)
-{
-    if (!control->isVisible() || !control->isEnabled())
-        return false;
-    const QWidget *window = control->window();
-    const QWidget *top = window->childAt(control->mapTo(window, control->rect().center()));
-    return top == control || (top && control->isAncestorOf(top));
 }
 
 void installAccessibleInterfaces()

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QAccessibleEvent;
 class QKeySequence;
 class QPlainTextEdit;
 
@@ -23,8 +24,14 @@ namespace kitwork {
 // front, enabled, and not covered by another control.
 bool reachable(const QWidget *control);
 
-// Installs our accessible interfaces; safe to call more than once.
+// Installs our accessible interfaces, and puts every event Qt tells
+// assistive tools through putRight; safe to call more than once.
 void installAccessibleInterfaces();
+
+// Hands the event on to deliver, or what it should have been, or nothing:
+// a field's selection told while the user is not in it, or lost as its
+// text is replaced, is dropped; a list's focus becomes its current item's.
+void putRight(QAccessibleEvent *event, void (*deliver)(QAccessibleEvent *));
 
 // The control is read as part of another control's name (a word of a
 // sentence drawn in two pieces), so assistive tools skip it.
