@@ -398,6 +398,8 @@ void putRight(QAccessibleEvent *event, void (*deliver)(QAccessibleEvent *))
     } else {
         deliver(event);
     }
+    if (event->type() == QAccessible::ObjectDestroyed)
+        return;
     if (QLineEdit *field = object ? fieldOf(object) : nullptr)
         field->setProperty(toldTextProperty, field->text());
 }
