@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 
+#include "defence_chain.h"
 #include "expect_error.h"
 #include "extended_printer.h"
 
@@ -92,16 +93,7 @@ TEST(CalcProduct, ExtendedOrderDiffersFromDouble)
 
     // The same chain in double precision: the case only means something if
     // it lands on the other side of 109.
-    double d = 109;
-    d *= f.guard;
-    d *= f.random;
-    d *= f.strongholds;
-    d *= f.oppRelation;
-    d *= f.oppRegent;
-    d /= f.youRegent;
-    d /= f.youRelation;
-    d /= f.raze;
-    EXPECT_EQ(static_cast<qint32>(d), 108);
+    EXPECT_EQ(static_cast<qint32>(test::defenceChain(109.0, f)), 108);
 
     EXPECT_EQ(truncToInt32(defenceProduct(109, f)), 109);
 }

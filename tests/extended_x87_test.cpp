@@ -16,6 +16,7 @@
 #include "platform/extended.h"
 #include "platform/numbers.h"
 
+#include "defence_chain.h"
 #include "extended_printer.h"
 #include "qt_printers.h"
 #include "x87_unit.h"
@@ -205,16 +206,7 @@ float strongholdsFactor(float strongholdPercent)
 
 long double defenceProduct(qint32 base, const Factors &factors)
 {
-    long double x = opaque(base);
-    x *= factors.guard;
-    x *= factors.random;
-    x *= factors.strongholds;
-    x *= factors.oppRelation;
-    x *= factors.oppRegent;
-    x /= factors.youRegent;
-    x /= factors.youRelation;
-    x /= factors.raze;
-    return x;
+    return test::defenceChain(opaque(base), factors);
 }
 
 qint32 applyProtection(qint32 defence)
