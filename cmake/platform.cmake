@@ -72,11 +72,11 @@ if(WIN32)
         string(REGEX MATCH "^[^\n]*" version_${package} "${version_${package}}")
     endforeach()
     # GMP and MPFR are linked into the program; what passing them on needs
-    # comes from the prefix that scripts/windows_mpfr.sh built them into.
+    # comes from the prefix that scripts/gmp_mpfr.sh windows built them into.
     get_filename_component(gmp_mpfr_prefix "${MPFR_INCLUDE_DIR}/.." ABSOLUTE)
     if(NOT EXISTS "${gmp_mpfr_prefix}/licenses/MPFR/COPYING.LESSER")
         message(FATAL_ERROR "GMP's and MPFR's licence texts are not in ${gmp_mpfr_prefix}/licenses: "
-                            "build them with scripts/windows_mpfr.sh")
+                            "build them with scripts/gmp_mpfr.sh windows")
     endif()
     foreach(library gmp mpfr)
         # The source package's version, which is what "apt-get source" takes.

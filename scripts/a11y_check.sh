@@ -8,10 +8,11 @@
 #   bash scripts/a11y_check.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 program="${1:-build}/app/kitwork"
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 runtime="$(mktemp -d)"
-trap 'rm -rf "$runtime"' EXIT
+on_exit 'rm -rf "$runtime"'
 # The session's bus daemons chatter about fd limits on stderr; keep what fails.
 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 tests/a11y/atspi_check.py "$program" \
     2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \

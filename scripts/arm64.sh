@@ -12,49 +12,41 @@ root=$(pwd)
 jobs=$(nproc)
 build="$root/build-arm64"
 
-times=()
-started=$SECONDS
-step() {
-    [ -z "${current:-}" ] || times+=("$current: $((SECONDS - started)) s")
-    current=$1
-    started=$SECONDS
-    [ -z "$current" ] || echo "== arm64: $current"
-}
+source scripts/steps.sh
+stage_prefix="arm64: "
 
-step "tools"
+stage "tools"
 # The arm64 libraries are Debian's own, installed beside the build machine's
 # through multiarch; the build tools (moc, uic, rcc) stay the build machine's.
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     echo "Adding the arm64 architecture to the package manager"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" dpkg --add-architecture arm64
+    as_root dpkg --add-architecture arm64
     # setup.sh reads the package lists again before it installs what is
     # missing, which now includes the arm64 packages.
 fi
 bash scripts/setup.sh g++-aarch64-linux-gnu qemu-user googletest ninja-build \
     qt6-base-dev:arm64 libgl-dev:arm64 libmpfr-dev:arm64
 
-step "build"
+stage "build"
 cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_WERROR=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
-step "tests under QEMU"
+stage "tests under QEMU"
 export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
 fi
 # Emulated, a test takes several times as long as it would on the machine.
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600
 
-step "package"
+stage "package"
 bash scripts/package_check.sh "$build"
 
-step ""
-printf '%s\n' "${times[@]}"
+stage ""
+stage_times
 echo "arm64 package: $(ls "$build"/kitwork_*_arm64.deb)"

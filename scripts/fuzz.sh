@@ -10,6 +10,7 @@
 # target's whole report and leaves the input in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 seconds="${1:-15}"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -19,7 +20,7 @@ cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 artifacts=build-fuzz/artifacts
 mkdir -p "$artifacts"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+on_exit 'rm -rf "$scratch"'
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen

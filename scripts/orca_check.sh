@@ -8,11 +8,12 @@
 # KITWORK_ORCA_LOG=FILE keeps Orca's debug log there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 program="${1:-build}/app/kitwork"
 shift || true
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 runtime="$(mktemp -d)"
-trap 'rm -rf "$runtime"' EXIT
+on_exit 'rm -rf "$runtime"'
 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 tests/a11y/orca_check.py "$program" "$@" \
     2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
         -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)

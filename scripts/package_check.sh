@@ -9,6 +9,7 @@
 #   bash scripts/package_check.sh [BUILD_DIR]   (default: the checkout's build/)
 # An arm64 package's program runs under QEMU.
 set -euo pipefail
+source "$(dirname "$0")/steps.sh"
 build=${1:-$(dirname "$0")/../build}
 [ -f "$build/CPackConfig.cmake" ] || { echo "no configured build in $build: build it first" >&2; exit 1; }
 cd "$build"
@@ -24,7 +25,7 @@ for path in ./usr/bin/kitwork ./usr/share/applications/$id.desktop \
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "$deb does not depend on Qt Widgets"; exit 1; }
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+on_exit 'rm -rf "$root"'
 dpkg-deb -x "$deb" "$root"
 # Lintian runs as root here only because the test command does; its checks
 # need no privileges.

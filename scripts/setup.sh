@@ -43,5 +43,5 @@ clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-$clang_major-dev"
 
 if ! locale -a | grep -qix "${test_locale/UTF-8/utf8}"; then
-    step "Generating the locale $test_locale" "${sudo_cmd[@]}" localedef -i "${test_locale%%.*}" -f UTF-8 "$test_locale"
+    step "Generating the locale $test_locale" as_root localedef -i "${test_locale%%.*}" -f UTF-8 "$test_locale"
 fi

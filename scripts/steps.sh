@@ -1,23 +1,63 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
-# Sourced by the scripts that install packages or change the system: one way
-# to become root, and steps that stay quiet unless they fail.
+# Sourced by every script: one way to become root, one way to run a step,
+# one clean-up at exit that runs everything the script registered, and the
+# per-machine cache with Debian's source packages in it.
+
+# Toolchains built from source live outside the checkout, once per machine.
+kitwork_cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
 
 # apt-get and the system's files need root; sudo only when we are not.
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+as_root() { "${sudo_cmd[@]}" "$@"; }
 
-# Runs one step quietly; on failure shows what it printed and stops.
+# Clean-ups run at exit in the reverse order of registration, each once,
+# however the script ends; one failing does not keep the others from running.
+cleanups=()
+on_exit() { cleanups+=("$*"); }
+run_cleanups() {
+    local i
+    for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do
+        eval "${cleanups[i]}" || true
+    done
+    cleanups=()
+}
+trap run_cleanups EXIT
+
+# Runs one step quietly; on failure shows what it printed and stops. With
+# step_log set, the output goes to that file instead and its end is shown.
 step() {
     local what=$1 output
     shift
-    echo "$what"
+    echo "$what" >&2
+    if [ -n "${step_log:-}" ]; then
+        echo "== $what" >>"$step_log"
+        if ! "$@" >>"$step_log" 2>&1; then
+            tail -n 60 "$step_log" >&2
+            echo "failed: $what (the whole log is $step_log)" >&2
+            exit 1
+        fi
+        return 0
+    fi
     if ! output=$("$@" 2>&1); then
         printf '%s\n' "$output" >&2
         echo "failed: $what" >&2
         exit 1
     fi
 }
+
+# Times the named stages of a script: `stage NAME` starts one and ends the
+# last; `stage ""` ends the last; `stage_times` prints what each took.
+stage_times_list=()
+stage() {
+    [ -z "${stage_current:-}" ] ||
+        stage_times_list+=("$stage_current: $((SECONDS - stage_started)) s")
+    stage_current=$1
+    stage_started=$SECONDS
+    [ -z "$stage_current" ] || echo "== ${stage_prefix:-}$stage_current"
+}
+stage_times() { printf '%s\n' "${stage_times_list[@]}"; }
 
 # The packages named that are not installed, one a line.
 missing_of() {
@@ -33,9 +73,103 @@ install_missing() {
     mapfile -t missing < <(missing_of "$@")
     ((${#missing[@]})) || return 0
     if [ -z "${apt_updated:-}" ]; then
-        step "Updating the package lists" "${sudo_cmd[@]}" apt-get update
+        step "Updating the package lists" as_root apt-get update
         apt_updated=1
     fi
-    step "Installing: ${missing[*]}" "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
+    step "Installing: ${missing[*]}" as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# apt-get source needs a source entry for the suites the binaries came
+# from; where there is none, one is added until the script ends, and apt's
+# lists are left as they were before it.
+source_entry=
+add_source_entry() {
+    [ -z "$source_entry" ] || return 0
+    source_entry=/etc/apt/sources.list.d/kitwork-deb-src.list
+    local entries
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        # A Debian 12 container lists its sources in the deb822 form.
+        source_entry=${source_entry%.list}.sources
+        entries=$(sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
+    else
+        entries=$(sed -n 's/^deb /deb-src /p' /etc/apt/sources.list)
+    fi
+    on_exit remove_source_entry
+    printf '%s\n' "$entries" | as_root tee "$source_entry" >/dev/null
+    step "Updating the package lists with Debian's source entries" as_root apt-get update
+}
+remove_source_entry() {
+    [ -n "$source_entry" ] || return 0
+    as_root rm -f "$source_entry"
+    source_entry=
+    as_root apt-get update -qq >/dev/null 2>&1 || true
+}
+
+# Unpacks Debian's source package PACKAGE of version VERSION into DIR,
+# fetching it into the cache's src/ first unless it is there already, and
+# runs COMMAND, if any, in the unpacked folder. A folder that exists is taken
+# as whole: it is only ever made by a rename.
+#   debian_source PACKAGE VERSION DIR [COMMAND...]
+debian_source() {
+    local package=$1 version=$2 dir=$3
+    shift 3
+    [ ! -d "$dir" ] || return 0
+    mkdir -p "$kitwork_cache/src"
+    # File names carry the version without its epoch.
+    local dsc="$kitwork_cache/src/${package}_${version#*:}.dsc"
+    if [ ! -f "$dsc" ]; then
+        if ! (cd "$kitwork_cache/src" && apt-get source --download-only "$package=$version") >/dev/null 2>&1; then
+            add_source_entry
+            step "Fetching $package $version's source" \
+                bash -c 'cd "$1" && apt-get source --download-only "$2=$3"' _ "$kitwork_cache/src" "$package" "$version"
+        fi
+    fi
+    rm -rf "$dir.tmp"
+    # apt has already checked the files against Debian's signed index.
+    step "Unpacking $package's source" dpkg-source --no-check -x "$dsc" "$dir.tmp"
+    (($# == 0)) || (cd "$dir.tmp" && step "Preparing $package's source" "$@")
+    mv "$dir.tmp" "$dir"
+}
+
+# Toolchain archives: one folder of the cache as it stands, packed as
+# <folder>.tar.xz, so a machine can start from a copy instead of an hour's
+# build. Archives are looked for in KITWORK_TOOLCHAINS, by default the
+# shared/ folder beside the checkout.
+kitwork_toolchains="${KITWORK_TOOLCHAINS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/shared/toolchains}"
+
+# Unpacks the archive of the cache folder PREFIX, when there is one and the
+# folder is not finished already; true when the folder is finished after.
+restore_toolchain() {
+    local prefix=$1 name archive
+    name=$(basename "$prefix")
+    [ ! -f "$prefix/.complete" ] || return 0
+    archive="$kitwork_toolchains/$name.tar.xz"
+    [ -f "$archive" ] || return 1
+    echo "Restoring $name from $archive" >&2
+    local unpack="$kitwork_cache/.restore-$name"
+    rm -rf "$unpack"
+    mkdir -p "$unpack"
+    step "Unpacking $name.tar.xz" tar -xJf "$archive" -C "$unpack"
+    if [ ! -f "$unpack/$name/.complete" ]; then
+        echo "$archive does not hold a finished $name" >&2
+        rm -rf "$unpack"
+        return 1
+    fi
+    rm -rf "$prefix"
+    mv "$unpack/$name" "$prefix"
+    rm -rf "$unpack"
+}
+
+# Packs the finished cache folder PREFIX into DEST/<folder>.tar.xz, the same
+# bytes for the same files: names sorted, no owners, one time for all.
+pack_toolchain() {
+    local prefix=$1 dest=$2 name
+    name=$(basename "$prefix")
+    [ -f "$prefix/.complete" ] || { echo "$prefix is not a finished toolchain" >&2; return 1; }
+    mkdir -p "$dest"
+    tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0 --format=gnu \
+        -C "$(dirname "$prefix")" -cf - "$name" | xz -T1 -9 >"$dest/$name.tar.xz.tmp"
+    mv "$dest/$name.tar.xz.tmp" "$dest/$name.tar.xz"
+    echo "$dest/$name.tar.xz"
 }

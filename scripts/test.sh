@@ -8,13 +8,14 @@
 # scripts/run.sh builds in build-run/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/steps.sh
 bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
 fi
 
 echo "== unit and GUI tests"

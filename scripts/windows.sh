@@ -11,24 +11,24 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
 build="$root/build-win"
+source scripts/steps.sh
+stage_prefix="windows: "
 
-step() { echo "== windows: $*"; }
-
-step "tools"
+stage "tools"
 # What the cross-build, its packages and Wine need, beside what the Linux
 # build needs.
 bash scripts/setup.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     ninja-build nsis wine wine64 googletest x11-utils imagemagick unzip time m4 autoconf automake libtool
 
-step "Qt for Windows"
+stage "Qt for Windows"
 qt=$(bash scripts/windows_qt.sh | tail -n 1)
 echo "Qt: $qt"
 
-step "GMP and MPFR for Windows"
-mpfr=$(bash scripts/windows_mpfr.sh | tail -n 1)
+stage "GMP and MPFR for Windows"
+mpfr=$(bash scripts/gmp_mpfr.sh windows | tail -n 1)
 echo "GMP and MPFR: $mpfr"
 
-step "build"
+stage "build"
 cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt;$mpfr" -DCMAKE_FIND_ROOT_PATH="$qt;$mpfr" \
@@ -39,27 +39,28 @@ cmake --build "$build" -j"$jobs"
 # Wine hands a Windows program no QT_* variable, but strips WINE from
 # WINEQT_*.
 source scripts/wine_env.sh
-trap wine_cleanup EXIT
 export WINEQT_QPA_PLATFORM=offscreen
 # Offscreen, Qt for Windows finds fonts only in a folder it is given: the
 # same Liberation faces the Linux tests use.
 export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
 
-step "tests under Wine"
+stage "tests under Wine"
 wine_new_prefix "$kitwork_cache/wine-tests"
 wine_find_dlls "$qt"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 wineserver --kill || true
 
-step "packages"
+stage "packages"
 (cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 setup="$build/kitwork-$version-win64-setup.exe"
 zip="$build/kitwork-$version-win64.zip"
 ls "$setup" "$zip" >/dev/null
 
-step "installer under Wine"
+stage "installer under Wine"
 bash scripts/windows_install_check.sh "$build" "$setup" "$zip"
 
+stage ""
+stage_times
 echo "Windows installer: $setup"
 echo "Windows portable zip: $zip"

@@ -16,6 +16,7 @@ if [ $# -ne 3 ]; then
     exit 2
 fi
 build=$(realpath "$1") setup=$(realpath "$2") zip=$(realpath "$3")
+source "$(dirname "$0")/steps.sh"
 source "$(dirname "$0")/wine_env.sh"
 unset WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR
 wine_scratch

@@ -8,7 +8,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/steps.sh"
-cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
+cache=$kitwork_cache
 jobs=$(nproc)
 
 # One line per installed architecture (an arm64 cross-build adds one); they
@@ -69,78 +69,29 @@ keep_toolchain() {
 }
 
 src="$cache/src/qt6-base-$qt_version"
-if [ -f "$prefix/.complete" ]; then
+if [ -f "$prefix/.complete" ] || restore_toolchain "$prefix"; then
     [ ! -d "$src" ] || collect_licences
     keep_toolchain
     echo "$prefix"
     exit 0
 fi
 
-# apt-get source needs a source entry for the suites the binaries came from;
-# where there is none, one is added for as long as the download takes.
-source_entry=
-remove_source_entry() {
-    [ -n "$source_entry" ] || return 0
-    "${sudo_cmd[@]}" rm -f "$source_entry"
-    source_entry=
-    # Leaves apt's lists as they were before the entry.
-    "${sudo_cmd[@]}" apt-get update -qq >/dev/null 2>&1 || true
-}
-# A Debian 12 container lists its sources in the deb822 form, many installed
-# systems in the one-line form.
-source_entries() {
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources
-    else
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list
-    fi
-}
-
-if [ ! -d "$src" ]; then
-    mkdir -p "$cache/src"
-    cd "$cache/src"
-    if ! apt-get source --download-only "qt6-base=$package_version" >/dev/null 2>&1; then
-        source_entry=/etc/apt/sources.list.d/kitwork-deb-src.list
-        [ ! -f /etc/apt/sources.list.d/debian.sources ] || source_entry=${source_entry%.list}.sources
-        trap remove_source_entry EXIT
-        source_entries >"$cache/src/entries"
-        step "Adding Debian's source entries to fetch qt6-base's source" \
-            "${sudo_cmd[@]}" cp "$cache/src/entries" "$source_entry" >&2
-        rm -f "$cache/src/entries"
-        step "Updating the package lists" "${sudo_cmd[@]}" apt-get update >&2
-        step "Fetching qt6-base $package_version's source" \
-            apt-get source --download-only "qt6-base=$package_version" >&2
-        remove_source_entry
-    fi
-    rm -rf "$src.tmp"
-    # apt has already checked the files against Debian's signed index. The
-    # file names carry the version without its epoch.
-    step "Unpacking qt6-base's source" \
-        dpkg-source --no-check -x "qt6-base_${package_version#*:}.dsc" "$src.tmp" >&2
-    mv "$src.tmp" "$src"
-    cd "$here"
-fi
-
+debian_source qt6-base "$package_version" "$src"
 build="$cache/build/qt-$key"
-log="$cache/qt-$key.log"
-echo "Building Qt $qt_version for Windows into $prefix (log: $log); this takes a while" >&2
-# A build that was cut short goes on where it stopped.
+step_log="$cache/qt-$key.log"
+echo "Building Qt $qt_version for Windows into $prefix (log: $step_log); this takes a while" >&2
+# A build that was cut short goes on where it stopped; each step stops the
+# script when it fails, so nothing is built on a failed configure.
 [ -f "$build/build.ninja" ] || rm -rf "$build"
 mkdir -p "$build"
-{
-    [ -f "$build/build.ninja" ] || cmake -G Ninja -S "$src" -B "$build" \
-        -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        "${qt_options[@]}"
-    cmake --build "$build" --parallel "$jobs"
-    cmake --install "$build"
-} >>"$log" 2>&1 || {
-    tail -n 60 "$log" >&2
-    echo "Qt build failed; the whole log is $log" >&2
-    exit 1
-}
+[ -f "$build/build.ninja" ] || step "Configuring Qt for Windows" cmake -G Ninja -S "$src" -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    "${qt_options[@]}"
+step "Building Qt for Windows" cmake --build "$build" --parallel "$jobs"
+step "Installing Qt for Windows" cmake --install "$build"
 collect_licences
 keep_toolchain
 touch "$prefix/.complete"

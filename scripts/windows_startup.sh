@@ -13,6 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 starts=${1:-31}
 build=build-win/bench/startup
+source scripts/steps.sh
 source scripts/wine_env.sh
 qt=$(bash scripts/windows_qt.sh | tail -n 1)
 wine_find_dlls "$qt"

@@ -1,10 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
-# Sourced by the Windows scripts: Wine as they all run it, with no prompts
-# for Mono or Gecko and no debug chatter.
+# Sourced by the Windows scripts, after steps.sh: Wine as they all run it,
+# with no prompts for Mono or Gecko and no debug chatter.
 
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-kitwork_cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
 
 # Lets programs run from the build tree find the Qt DLLs of the Qt prefix
 # given and the MinGW runtime, which a package carries beside the program.
@@ -63,8 +62,8 @@ wine_cleanup() {
     stop_xvfb
     [ -z "$work" ] || rm -rf "$work"
 }
-# A scratch folder in $work, and wine_cleanup when the script ends.
+on_exit wine_cleanup
+# A scratch folder in $work, gone when the script ends.
 wine_scratch() {
     work=$(mktemp -d)
-    trap wine_cleanup EXIT
 }
