@@ -9,6 +9,10 @@
 
 #include <QApplication>
 
+#ifdef __EMSCRIPTEN__
+#include "app/browser_page.h"
+#endif
+
 #include <cstdlib>
 
 namespace kitwork {
@@ -26,6 +30,25 @@ int showingStartErrors(const std::function<void()> &start)
     return EXIT_SUCCESS;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the program runs on the browser's events after main has ended:
+// Qt's exec() leaves main at once, by a JavaScript exception that also
+// gives back main's stack. So nothing the program keeps may live there; the
+// application, its arguments and the window live as long as the page.
+int runProgram(int &argc, char **argv)
+{
+    static int pageArgc = argc;
+    new QApplication(pageArgc, argv);
+    return showingStartErrors([] {
+        QApplication::setApplicationName(QString::fromLatin1(appTitle));
+        loadPageFonts();
+        bridgeToPage();
+        auto *Form1 = new TForm1;
+        fitToPage(Form1);
+        Form1->show();
+    });
+}
+#else
 int runProgram(int &argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -37,5 +60,6 @@ int runProgram(int &argc, char **argv)
         QApplication::exec();
     });
 }
+#endif
 
 } // namespace kitwork

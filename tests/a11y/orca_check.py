@@ -27,17 +27,10 @@ import threading
 import time
 import tty
 
-from reports import CB_REPORT, MILITARY_REPORT
+from reports import CB_REPORT, KINGDOM_PAGE, MILITARY_REPORT
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-KINGDOM_PAGE = (
-    "Aldoria (12:7) \nBrightwater (12:7) \nDunmere (12:7)\n"
-    "Orc\n*Elf\nHuman\n"
-    "100\n251\n300\n"
-    "10,000gc\n20,000gc\n90,500gc\n"
-    "10\n20\n33"
-)
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\}| \S.*)?$")
 

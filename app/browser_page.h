@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Vestaran Kitwork developers
+
+#pragma once
+
+// The browser build's ties to its page (web/kitwork_page.js): the window
+// fills the page's canvas, and what the program tells assistive tools
+// reaches the page's accessibility tree, since Qt 6.4 has no bridge of its
+// own there. Built only for the browser.
+
+class QWidget;
+
+namespace kitwork {
+
+// Makes the fonts the page brings (the desktop's faces) known to Qt, before
+// any control asks for one.
+void loadPageFonts();
+
+// Hands every event assistive tools are told to the page: the focused
+// control to the page's focus mirror, each announcement and error box to its
+// live region. Call it before the window is made, so that it receives the
+// events as the program's own layer has put them right.
+void bridgeToPage();
+
+// The window as the page shows it: without a frame, at the canvas's corner;
+// the page gives the canvas the window's size and title.
+void fitToPage(QWidget *window);
+
+} // namespace kitwork

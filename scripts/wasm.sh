@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+# Builds Vestaran Kitwork for the browser (WebAssembly) on Debian and proves
+# it there: builds (or restores) Qt, GMP and MPFR for the browser, builds the
+# program and its core tests, runs the tests under Node, lays out the site in
+# build-wasm/site/ (a folder any static web host serves), and walks the
+# program in headless Chromium as a keyboard user with a screen reader
+# would. Ends with the time each step took.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build="$root/build-wasm"
+source scripts/steps.sh
+stage_prefix="browser: "
+
+stage "tools"
+bash scripts/setup.sh emscripten binaryen brotli googletest ninja-build m4 autoconf automake libtool \
+    fonttools chromium python3-websocket
+source scripts/wasm_env.sh
+
+stage "Qt for the browser"
+qt=$(bash scripts/wasm_qt.sh | tail -n 1)
+echo "Qt: $qt"
+
+stage "GMP and MPFR for the browser"
+mpfr=$(bash scripts/gmp_mpfr.sh wasm | tail -n 1)
+echo "GMP and MPFR: $mpfr"
+
+stage "build"
+emsdk_stand_in
+cmake -G Ninja -S . -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_PREFIX_PATH="$mpfr" -DCMAKE_FIND_ROOT_PATH="$qt;$mpfr" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+stage "core tests under Node"
+ctest --test-dir "$build" --output-on-failure --timeout 600
+
+stage "the program in Chromium"
+/usr/bin/python3 tests/browser/browser_walk.py "$build/site"
+
+stage ""
+stage_times
+echo "Site: $build/site ($(du -sh "$build/site" | cut -f1); the module gzipped: $(stat -c %s "$build/site/kitwork.wasm.gz") bytes)"

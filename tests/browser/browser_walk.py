@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+"""Walks the browser build in headless Chromium as a keyboard user with a
+screen reader would, through the DevTools protocol: the site is served on
+127.0.0.1 only, keys go in as the browser's own key events, reports go in
+with the browser's own paste, and what is checked is read from Chromium's
+accessibility tree (the focused control as the page mirrors it, and the
+announcements in its live log), so the page's bridge is proven with it.
+Leaves a screenshot of each page in the site's build folder (screens/).
+    browser_walk.py SITE_DIR"""
+
+import base64
+import functools
+import http.server
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
+from reports import CB_REPORT, KINGDOM_PAGE, MILITARY_REPORT  # noqa: E402
+
+CHROMIUM_FLAGS = [
+    "--headless", "--no-sandbox", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-quic", "--mute-audio",
+    # WebGL on the processor: Qt draws the program with it.
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--force-renderer-accessibility", "--window-size=800,600", "--remote-debugging-port=0",
+]
+
+
+class Site(http.server.SimpleHTTPRequestHandler):
+    """A static host as a player's would be: it sends the site's gzip copy
+    of a file to a browser that takes gzip."""
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript"}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
+            with open(path + ".gz", "rb") as f:
+                body = f.read()
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(len(body)))
+            self.send_header("Cache-Control", "max-age=3600")
+            self.end_headers()
+            return io.BytesIO(body)
+        return super().send_head()
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Site, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Browser:
+    """One headless Chromium and one page of it, spoken to over DevTools."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="kitwork-chromium-")
+        self.process = subprocess.Popen(["chromium", f"--user-data-dir={self.profile}", *CHROMIUM_FLAGS,
+                                         "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(port_file) or not open(port_file).read().strip():
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                raise RuntimeError("Chromium gave no DevTools port")
+            time.sleep(0.1)
+        port = open(port_file).read().split()[0]
+        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        page = next(p for p in pages if p["type"] == "page")
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60)
+        self.next_id = 0
+        self.console = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("method") == "Runtime.consoleAPICalled":
+                self.console.append(" ".join(str(a.get("value", "")) for a in message["params"]["args"]))
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message["result"]
+
+    def evaluate(self, expression, gesture=False):
+        result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True, returnByValue=True,
+                           userGesture=gesture)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def close(self):
+        try:
+            self.socket.close()
+        finally:
+            self.process.terminate()
+            self.process.wait(10)
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+# Keys as a keyboard sends them: (key, code, Windows key code, text).
+KEYS = {
+    "Tab": ("Tab", "Tab", 9, ""), "space": (" ", "Space", 32, " "), "Return": ("Enter", "Enter", 13, "\r"),
+    "Up": ("ArrowUp", "ArrowUp", 38, ""), "Down": ("ArrowDown", "ArrowDown", 40, ""),
+    "Next": ("PageDown", "PageDown", 34, ""), "Prior": ("PageUp", "PageUp", 33, ""),
+    "Home": ("Home", "Home", 36, ""), "End": ("End", "End", 35, ""),
+    "BackSpace": ("Backspace", "Backspace", 8, ""),
+}
+MODIFIERS = {"alt": (1, "Alt", "AltLeft", 18), "ctrl": (2, "Control", "ControlLeft", 17),
+             "shift": (8, "Shift", "ShiftLeft", 16)}
+
+
+def key_of(name):
+    if name in KEYS:
+        return KEYS[name]
+    if len(name) == 1:
+        code = f"Key{name.upper()}" if name.isalpha() else f"Digit{name}" if name.isdigit() else ""
+        return (name, code, ord(name.upper()), name)
+    raise KeyError(name)
+
+
+class Walk:
+    def __init__(self, browser):
+        self.browser = browser
+        self.heard = []
+        self.failures = []
+
+    def press(self, combo):
+        """One key with its modifiers, as a person presses it: modifiers down
+        first and up last."""
+        *mods, name = combo.split("+")
+        key, code, vk, text = key_of(name)
+        mask = 0
+        for mod in mods:
+            bit, mkey, mcode, mvk = MODIFIERS[mod]
+            mask |= bit
+            self.browser.call("Input.dispatchKeyEvent", type="rawKeyDown", key=mkey, code=mcode,
+                              windowsVirtualKeyCode=mvk, modifiers=mask)
+        down = {"type": "keyDown" if text and not mask & 2 else "rawKeyDown", "key": key, "code": code,
+                "windowsVirtualKeyCode": vk, "modifiers": mask}
+        if text and not mask & 2:
+            down["text"] = text
+        if combo == "ctrl+v":
+            down["commands"] = ["paste"]
+        self.browser.call("Input.dispatchKeyEvent", **down)
+        self.browser.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=vk,
+                          modifiers=mask)
+        for mod in reversed(mods):
+            bit, mkey, mcode, mvk = MODIFIERS[mod]
+            mask &= ~bit
+            self.browser.call("Input.dispatchKeyEvent", type="keyUp", key=mkey, code=mcode,
+                              windowsVirtualKeyCode=mvk, modifiers=mask)
+        self.settle()
+
+    def type(self, text):
+        for character in text:
+            self.press(character)
+
+    def paste(self, text):
+        self.browser.evaluate(f"navigator.clipboard.writeText({json.dumps(text)})", gesture=True)
+        self.press("ctrl+v")
+
+    def settle(self):
+        # Two animation frames: Qt handles a key and paints within them.
+        self.browser.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+
+    def tree(self):
+        return self.browser.call("Accessibility.getFullAXTree")["nodes"]
+
+    def read(self):
+        """The focused control as the page mirrors it into the tree, and
+        every announcement in the live log."""
+        nodes = self.tree()
+        by_id = {n["nodeId"]: n for n in nodes}
+        by_dom = {n.get("backendDOMNodeId"): n for n in nodes}
+        mirror_dom = self.browser.call("DOM.describeNode", objectId=self.browser.call(
+            "Runtime.evaluate", expression="document.getElementById('kitwork-focus')")["result"]["objectId"])
+        mirror = by_dom.get(mirror_dom["node"]["backendNodeId"])
+        log = []
+        focused_canvas = False
+        for node in nodes:
+            role = node.get("role", {}).get("value")
+            if role == "log":
+                for child in node.get("childIds", []):
+                    text = "".join(c.get("name", {}).get("value", "")
+                                   for c in walk_nodes(by_id, by_id.get(child)))
+                    if text:
+                        log.append(text)
+            props = {p["name"]: p["value"] for p in node.get("properties", [])}
+            if props.get("focused", {}).get("value") and role == "application":
+                related = [r.get("backendDOMNodeId") for r in props.get("activedescendant", {}).get("relatedNodes", [])]
+                focused_canvas = mirror is not None and mirror.get("backendDOMNodeId") in related
+        focus = describe(mirror) if focused_canvas else "(the program's canvas does not have the focus)"
+        return focus, log
+
+    def step(self, action, *expect, mirror=None):
+        """Runs one action; then what it should make heard must be in the
+        log, and the focus as described, within a few seconds."""
+        before = len(self.read()[1])
+        action()
+        deadline = time.monotonic() + 10
+        while True:
+            focus, log = self.read()
+            new = log[before:]
+            missing = [e for e in expect if not any(e in line for line in new)]
+            focus_ok = mirror is None or focus.startswith(mirror)
+            if (not missing and focus_ok) or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        for line in new:
+            print(f"  heard: {line}")
+        # A field's whole text is in the tree; its first line says enough here.
+        print(f"  focus: {focus.splitlines()[0] if focus else focus}")
+        self.heard.extend(new)
+        for e in missing:
+            self.failures.append(f"not heard: {e!r} (heard {new})")
+        if not focus_ok:
+            self.failures.append(f"focus is {focus!r}, not {mirror!r}")
+        return focus
+
+    def screenshot(self, path):
+        rect = self.browser.evaluate(
+            "(() => { const r = document.getElementById('qtcanvas').getBoundingClientRect();"
+            " return {x: r.x, y: r.y, width: r.width, height: r.height}; })()")
+        shot = self.browser.call("Page.captureScreenshot", format="png", clip={**rect, "scale": 1})
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
+
+
+def walk_nodes(by_id, node):
+    if node is None:
+        return []
+    found = [node] if node.get("role", {}).get("value") in ("StaticText", "text") else []
+    for child in node.get("childIds", []):
+        found += walk_nodes(by_id, by_id.get(child))
+    return found
+
+
+def describe(node):
+    """A node as a screen reader would name it: role, name, value."""
+    if node is None:
+        return "(nothing focused)"
+    parts = [node.get("role", {}).get("value", "?"), node.get("name", {}).get("value", "")]
+    value = node.get("value", {}).get("value")
+    if value not in (None, ""):
+        parts.append(str(value))
+    for p in node.get("properties", []):
+        if p["name"] == "checked":
+            parts.append(f"checked={p['value']['value']}")
+    return " | ".join(parts)
+
+
+CALC_RESULT = "Total defensive points: 3540. Drakes needed: 591, or Harpies needed: 1181, or Soldiers needed: 3541"
+
+
+def run(walk, shots):
+    press, paste = walk.press, walk.paste
+    print("Kingdom: a kingdom page converted, its figures read")
+    walk.step(lambda: press("ctrl+Next"), mirror="tab")
+    walk.step(lambda: press("Tab"), mirror="textbox | Kingdom page")
+    walk.step(lambda: paste(KINGDOM_PAGE), "15 lines pasted")
+    walk.step(lambda: press("Tab"), mirror="button | KDConvert")
+    walk.step(lambda: press("space"), "3 provinces. Total Networth: 120500. Total Acres: 651. Average Networth / Acre: "
+              "185. Average Networth: 40166. Average Acres: 217. Average Fame: 21")
+    walk.screenshot(os.path.join(shots, "Kingdom-in-use.png"))
+
+    print("CB Converter: a CB converted and sent to the calculator")
+    walk.step(lambda: press("ctrl+Next"), mirror="textbox | Paste your CB here")
+    walk.step(lambda: paste(CB_REPORT), "30 lines pasted")
+    walk.step(lambda: press("Tab"), mirror="button | Convert to forumtext")
+    walk.step(lambda: press("space"), "Forum text written in place of the report")
+    walk.screenshot(os.path.join(shots, "CBConverter-in-use.png"))
+    walk.step(lambda: press("Tab"), mirror="button | Send info to Calculator")
+    walk.step(lambda: press("space"), CALC_RESULT, mirror="option | Orc")
+
+    print("Calculator: a conversion error, Check mode and Tell mode")
+    for field in ("Opponent's Soldiers", "Opponent's Griffins", "Opponent's Drakes", "Guardstations"):
+        walk.step(lambda: press("Tab"), mirror=f"textbox | {field}")
+    walk.step(lambda: press("BackSpace"))
+    walk.step(lambda: press("Return"), "Convertion Error:", mirror="button | OK")
+    walk.screenshot(os.path.join(shots, "Calc-error.png"))
+    walk.step(lambda: press("Return"), mirror="textbox | Guardstations")
+    walk.step(lambda: walk.type("10"), mirror="textbox | Guardstations | 10")
+    for _ in range(9):
+        walk.step(lambda: press("Tab"))
+    walk.step(lambda: press("Tab"), mirror="button | Check mode")
+    walk.step(lambda: press("space"), "Check mode", mirror="button | Tell mode")
+    walk.step(lambda: press("Tab"), mirror="button | Calculate")
+    walk.step(lambda: press("space"), "Total defensive points: 3540. You are NOT able to get through")
+    walk.screenshot(os.path.join(shots, "Calc-check.png"))
+    walk.step(lambda: press("shift+Tab"), mirror="button | Tell mode")
+    walk.step(lambda: press("space"), "Tell mode", mirror="button | Check mode")
+    walk.step(lambda: press("ctrl+t"), mirror="textbox | Total defensive points | 3540")
+
+    print("SoM: a military report sent to the calculator")
+    walk.step(lambda: press("ctrl+Next"), mirror="textbox | Military report")
+    walk.step(lambda: paste(MILITARY_REPORT), "9 lines pasted")
+    walk.step(lambda: press("Tab"), mirror="button | Send info to Calculator")
+    walk.step(lambda: press("space"), CALC_RESULT)
+    walk.screenshot(os.path.join(shots, "Calc-in-use.png"))
+
+
+def main():
+    site = os.path.abspath(sys.argv[1])
+    shots = os.path.join(os.path.dirname(site), "screens")
+    os.makedirs(shots, exist_ok=True)
+    server = serve(site)
+    browser = Browser()
+    try:
+        origin = f"http://127.0.0.1:{server.server_address[1]}"
+        for domain in ("Page", "Runtime", "DOM", "Accessibility"):
+            browser.call(f"{domain}.enable")
+        browser.call("Browser.grantPermissions", origin=origin,
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        # A page in the background may not use the clipboard.
+        browser.call("Emulation.setFocusEmulationEnabled", enabled=True)
+        browser.call("Page.navigate", url=f"{origin}/index.html")
+        deadline = time.monotonic() + 120
+        while not browser.evaluate("performance.getEntriesByName('kitwork-first-frame').length > 0"):
+            if time.monotonic() > deadline:
+                print("FAIL: the program painted no frame within two minutes")
+                print("\n".join(browser.console[-20:]))
+                return 1
+            time.sleep(0.2)
+        walk = Walk(browser)
+        walk.screenshot(os.path.join(shots, "FirstPage.png"))
+        run(walk, shots)
+        for failure in walk.failures:
+            print(f"FAIL: {failure}")
+        print(f"browser walk: {len(walk.failures)} failures")
+        return 1 if walk.failures else 0
+    finally:
+        browser.close()
+        server.shutdown()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
