@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/accessibility.h"
+#include "app/announcer.h"
 #include "app/widgets.h"
 #include "calc/calc_mode.h"
 #include "cb/cb_summary.h"
