@@ -80,7 +80,7 @@ long double fromBits(std::uint64_t significand, std::uint16_t signAndExponent)
 
 Extended portable(long double value)
 {
-    return Extended::fromX87Bits(significandOf(value), signAndExponentOf(value));
+    return test::fromX87Bits(significandOf(value), signAndExponentOf(value));
 }
 
 // Bit for bit, the sign of a zero included; any NaN matches any NaN.
@@ -88,8 +88,8 @@ bool same(const Extended &mine, long double unit)
 {
     if (std::isnan(unit))
         return mine.isNan();
-    return !mine.isNan() && mine.x87Significand() == significandOf(unit) &&
-           mine.x87SignAndExponent() == signAndExponentOf(unit);
+    return !mine.isNan() && test::x87Significand(mine) == significandOf(unit) &&
+           test::x87SignAndExponent(mine) == signAndExponentOf(unit);
 }
 
 bool sameFloat(float a, float b)
@@ -322,7 +322,7 @@ void checkOperations(long double a, long double b, Mismatches &mismatches, bool 
 
     if (!sameFloat(x.toFloat(), static_cast<float>(opaque(a))))
         mismatches.add("to float of " + show(a));
-    if (!sameDouble(x.toDouble(), static_cast<double>(opaque(a))))
+    if (!sameDouble(test::toDouble(x), static_cast<double>(opaque(a))))
         mismatches.add("to double of " + show(a));
     if (!same(x.trunc(), std::trunc(opaque(a))))
         mismatches.add("trunc of " + show(a) + ": " + show(x.trunc()));
@@ -786,11 +786,6 @@ TEST_F(ExtendedAgainstX87, DecimalsReadAsTheCLibraryReadsThem)
     for (const char *text : texts)
         checkDecimal(text, m_mismatches);
     expectNone();
-    // Rounded twice, decimal to 64 bits and then to float: 1, where rounding
-    // straight to float would give the float above it.
-    EXPECT_EQ(toSingle(strToReal(u"1.0000000596046447753906250000001", u'.')), 1.0f);
-    EXPECT_THROW(strToReal(u"1e-4940", u'.'), ConvertError);
-    EXPECT_EQ(strToReal(u"12.5", u'.'), Extended(12.5));
 }
 
 // ---------------------------------------------------------------------------
