@@ -3,6 +3,7 @@
 
 #include "app/Unit1.h"
 
+#include "app/accessible_events.h"
 #include "app/error_display.h"
 #include "app/form_support.h"
 #include "app/handler_guard.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/accessibility.h"
+#include "app/announcer.h"
 #include "app/widgets.h"
 #include "calc/calc_mode.h"
 #include "cb/cb_summary.h"
@@ -24,9 +25,9 @@ namespace kitwork {
 
 // The one window of the program. It owns every control (each control's
 // objectName is its member name) and the program-wide records, and every
-// user action is one of its handlers. The handlers of each page live beside
-// that page's core: kingdom/kingdom_page.cpp, cb/cb_page.cpp,
-// calc/calc_page.cpp, som/som_page.cpp.
+// user action is one of its handlers. The handlers of each page have a
+// file of their own in app/pages/: kingdom_page.cpp, cb_page.cpp,
+// calc_page.cpp, som_page.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:

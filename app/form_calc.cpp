@@ -17,10 +17,20 @@ using namespace form;
 
 namespace {
 
-const QStringList raceItems = raceListItems();
-const UnitRow &startUnits = unitRow(calcPageStart.race);
-const QStringList relationItems{QStringLiteral("No relation"), QStringLiteral("Peace"),
-                                QStringLiteral("Unfriendly"), QStringLiteral("At war")};
+// The page's lists and start captions are made with the page, not before
+// main: an error there would end the program before the error box could
+// show it.
+const UnitRow &startUnits()
+{
+    return unitRow(calcPageStart.race);
+}
+
+QStringList relationItems()
+{
+    return {QStringLiteral("No relation"), QStringLiteral("Peace"), QStringLiteral("Unfriendly"),
+            QStringLiteral("At war")};
+}
+
 // The hints the opponent's figures and the player's own share.
 const QString eliteHint = QStringLiteral("Elite units");
 const QString soldiersHint = QStringLiteral("Common soldiers");
@@ -47,7 +57,7 @@ QLineEdit *countField(QWidget *parent, const char *name, const QRect &geometry, 
 
 ListBox *raceList(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
 {
-    auto *list = named(new ListBox(raceItems, parent), name, accessibleName);
+    auto *list = named(new ListBox(raceListItems(), parent), name, accessibleName);
     list->setGeometry(geometry);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
@@ -66,11 +76,11 @@ void TForm1::createCalcPage()
     setHint(OppSolLabel, soldiersHint);
     OppSol = countField(p, "OppSol", QRect(258, 32, 57, 21), 5, tr("Opponent's soldiers"));
     setHint(OppSol, QStringLiteral("Number of soldier your opponent have"));
-    OppDefLabel = boldRight(p, "OppDefLabel", QString::fromLatin1(startUnits.oppDefCaption), 254, 60);
+    OppDefLabel = boldRight(p, "OppDefLabel", QString::fromLatin1(startUnits().oppDefCaption), 254, 60);
     setHint(OppDefLabel, QStringLiteral("Defensive units"));
     OppDef = countField(p, "OppDef", QRect(258, 60, 57, 21), 5, tr("Opponent's defensive units"));
     setHint(OppDef, QStringLiteral("Number of defence units your opponent have"));
-    OppEliteLabel = boldRight(p, "OppEliteLabel", QString::fromLatin1(startUnits.oppEliteCaption), 254, 88);
+    OppEliteLabel = boldRight(p, "OppEliteLabel", QString::fromLatin1(startUnits().oppEliteCaption), 254, 88);
     setHint(OppEliteLabel, eliteHint);
     OppElite = countField(p, "OppElite", QRect(258, 88, 57, 21), 5, tr("Opponent's elite units"));
     setHint(OppElite, QStringLiteral("Number of elite units your opponent have"));
@@ -167,11 +177,12 @@ void TForm1::createModifiers()
     setHint(YouRegentText, moreOffence);
     setHint(YouReg, moreOffence);
 
-    OppRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.oppRelationPrompt), relationItems, p),
+    const QStringList relations = relationItems();
+    OppRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.oppRelationPrompt), relations, p),
                         "OppRelation", tr("Their relation to you"));
     OppRelation->setGeometry(328, 174, 185, 21);
     setHint(OppRelation, QStringLiteral("Your opponents relation to you"));
-    YouRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.youRelationPrompt), relationItems, p),
+    YouRelation = named(new ComboBox(QString::fromLatin1(calcPageStart.youRelationPrompt), relations, p),
                         "YouRelation", tr("Your relation to them"));
     YouRelation->setGeometry(328, 199, 185, 21);
     setHint(YouRelation, QStringLiteral("Your relation to your opponent"));
@@ -201,8 +212,8 @@ void TForm1::createResultRows()
         unitLabel = bold(label(p, unitName, unit, QPoint(304, top)));
     };
     resultRow(224, "Need1", "Have1", "NumElite", "YouElite", "Elitename",
-              QString::fromLatin1(startUnits.eliteName), Need1, Have1, NumElite, YouElite, Elitename);
-    resultRow(272, "Need2", "Have2", "NumOff", "YouOff", "Offname", QString::fromLatin1(startUnits.offName),
+              QString::fromLatin1(startUnits().eliteName), Need1, Have1, NumElite, YouElite, Elitename);
+    resultRow(272, "Need2", "Have2", "NumOff", "YouOff", "Offname", QString::fromLatin1(startUnits().offName),
               Need2, Have2, NumOff, YouOff, Offname);
     resultRow(312, "Need3", "Have3", "NumSol", "YouSol", "Solname", QString::fromLatin1(soldiersName), Need3,
               Have3, NumSol, YouSol, Solname);

@@ -11,33 +11,17 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kitwork {
 
 namespace {
 
-// x to the power 2.4, for x in [0, 1], as the square of x times the root of
-// y^5 = x^2 found by Newton's method. Calling pow() instead would bring the
-// maths library's tables into memory, a quarter of a megabyte of start-up.
-double powerTwoPointFour(double x)
-{
-    if (x <= 0)
-        return 0;
-    double y = 1; // from above, where Newton's steps for y^5 = a only descend
-    for (int i = 0; i < 60; ++i) {
-        const double next = y - (y * y * y * y * y - x * x) / (5 * y * y * y * y);
-        if (next >= y)
-            break;
-        y = next;
-    }
-    return x * x * y;
-}
-
 // WCAG 2 relative luminance and contrast ratio.
 double luminance(const QColor &colour)
 {
     const auto channel = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : powerTwoPointFour((c + 0.055) / 1.055);
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());

@@ -26,6 +26,7 @@ float capPercent(float percent)
 float guardFactor(float guardPercent)
 {
     Extended x = Extended(guardPercent) * 3;
+    // The double nearest 0.01, as always: the extended nearest could round a factor to another float.
     x *= Extended(0.01);
     x += 1;
     return toSingle(x);
@@ -101,6 +102,7 @@ qint32 truncToInt32(const Extended &value)
 
 qint32 applyProtection(qint32 defence)
 {
+    // The double nearest 1.1, widened exactly, as the protection has always been multiplied by.
     return truncToInt32(Extended(defence) * Extended(1.1));
 }
 

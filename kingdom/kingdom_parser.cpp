@@ -130,6 +130,7 @@ void readFame(const TextLines &page, KingdomTable &table)
 
 float livingTotal(const KingdomTable::PerSlot<float> &values, int nrProv)
 {
+    // A float sum on purpose: past 2^24 the kingdom's totals are the float-rounded ones.
     float total = 0.0f;
     for (int r = 1; r <= nrProv; ++r) {
         if (values[r] != 1.0f)

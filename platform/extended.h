@@ -28,17 +28,6 @@ public:
     Extended(float value) : Extended(static_cast<double>(value)) {}
     Extended(double value);
 
-    // A constant written as a long double literal, rounded once to 64 bits
-    // where long double is wider (exact on x86). For tests' constants: the
-    // program itself never computes in long double.
-    static Extended fromLongDouble(long double value);
-
-    // The x87 80-bit encoding: the 64-bit significand with its explicit
-    // integer bit, and the sign bit above the 15-bit biased exponent.
-    static Extended fromX87Bits(std::uint64_t significand, std::uint16_t signAndExponent);
-    std::uint64_t x87Significand() const;
-    std::uint16_t x87SignAndExponent() const;
-
     friend Extended operator+(const Extended &a, const Extended &b);
     friend Extended operator-(const Extended &a, const Extended &b);
     friend Extended operator*(const Extended &a, const Extended &b);
@@ -64,7 +53,6 @@ public:
 
     // Rounded once to nearest, ties to even; infinite beyond the range.
     float toFloat() const;
-    double toDouble() const;
 
     // Cut toward zero, keeping the sign of a zero.
     Extended trunc() const;
@@ -72,12 +60,14 @@ public:
     std::int64_t truncToInt64() const;
 
     enum class ReadResult { Ok, NotANumber, OutOfRange };
-    // Reads ASCII decimal text, an optional '-', digits with at most one '.',
-    // at least one digit, an optional exponent ("e", optional sign, digits),
-    // and nothing else, rounded correctly whatever the number of digits. A
-    // non-zero value that is no normal extended value (beyond the largest,
-    // or below 2^-16382, the smallest normal) is out of range.
-    static ReadResult fromDecimal(std::string_view text, Extended &value);
+    // The program's one decimal reader (platform/extended_reading.cpp). Reads
+    // an optional sign, decimal digits with at most one decimal separator,
+    // at least one digit, an optional exponent ("e" or "E", an optional
+    // sign, digits), and nothing else, rounded correctly whatever the number
+    // of digits. A non-zero value that is no normal extended value (beyond
+    // the largest, or below 2^-16382, the smallest normal) is out of range;
+    // `value` is set only when the result is Ok.
+    static ReadResult fromDecimal(std::u16string_view text, char16_t decimalSeparator, Extended &value);
 
     // The "%.15g" form with a '.' point and the exponent written "E20",
     // "E-7": `digits` significant digits, trailing zeros dropped. Finite
@@ -87,8 +77,12 @@ public:
     // must be finite and whole.
     std::string wholeText() const;
 
-    // MPFR's view of the value (platform/extended.cpp).
+    // MPFR's view of the value (platform/extended_mpfr.h).
     struct Access;
+    // The value as the x87 unit's 80-bit encoding and back, for the tests
+    // that compare the type with the unit and write expected values as bit
+    // patterns (tests/extended_encoding.h). The program never needs it.
+    struct Encoding;
 
 private:
     enum class Kind : std::uint8_t { Zero, Regular, Inf, Nan };

@@ -8,7 +8,7 @@
 #include <QLocale>
 
 #include <limits>
-#include <string>
+#include <string_view>
 
 namespace kitwork {
 
@@ -102,48 +102,19 @@ QChar localeDecimalSeparator()
 
 Extended strToReal(QStringView text, QChar decimalSeparator)
 {
-    const auto fail = [&]() {
-        return ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    };
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text[i] == u' ')
-        ++i;
-    std::string plain;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            plain += '-';
-        ++i;
-    }
-    int mantissaDigits = 0;
-    for (; i < n && isAsciiDigit(text[i]); ++i, ++mantissaDigits)
-        plain += char(text[i].unicode());
-    if (i < n && text[i] == decimalSeparator) {
-        plain += '.';
-        for (++i; i < n && isAsciiDigit(text[i]); ++i, ++mantissaDigits)
-            plain += char(text[i].unicode());
-    }
-    if (mantissaDigits == 0)
-        throw fail();
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        plain += 'e';
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-'))
-            plain += char(text[i++].unicode());
-        int exponentDigits = 0;
-        for (; i < n && isAsciiDigit(text[i]); ++i, ++exponentDigits)
-            plain += char(text[i].unicode());
-        if (exponentDigits == 0)
-            throw fail();
-    }
-    while (i < n && text[i] == u' ')
-        ++i;
-    if (i != n)
-        throw fail();
-
+    // Blanks around the number are the framework's; the number itself is
+    // the extended reader's.
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    const QStringView number = text.mid(first, end - first);
     Extended value;
-    if (Extended::fromDecimal(plain, value) != Extended::ReadResult::Ok)
-        throw fail();
+    if (Extended::fromDecimal(std::u16string_view(number.utf16(), std::size_t(number.size())),
+                              decimalSeparator.unicode(), value) != Extended::ReadResult::Ok)
+        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
 }
 

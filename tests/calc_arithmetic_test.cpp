@@ -71,8 +71,8 @@ TEST(CalcProduct, TwentySoldiersStayBelow23)
     Switches s;
     s.protect = false;
     const Extended x = defenceProduct(20, factorsFor(10.0f, 10.0f, s));
-    EXPECT_GT(x, test::ext(22.9999990L));
-    EXPECT_LT(x, test::ext(22.9999991L));
+    EXPECT_GT(x, test::decimal("22.9999990"));
+    EXPECT_LT(x, test::decimal("22.9999991"));
     EXPECT_EQ(totalDefence(20, 10.0f, 10.0f, s), 22);
 }
 
@@ -101,23 +101,24 @@ TEST(CalcProduct, ExtendedOrderDiffersFromDouble)
 TEST(CalcTruncation, CutsTowardZeroWithin32Bits)
 {
     const struct {
-        long double value;
+        const char *value;
         qint32 expected;
     } cases[] = {
-        {22.9999990908L, 22}, {-5.7499997727L, -5},          {0.999L, 0},
-        {-0.999L, 0},         {2147483647.999L, 2147483647}, {-2147483648.999L, -2147483647 - 1},
+        {"22.9999990908", 22}, {"-5.7499997727", -5},          {"0.999", 0},
+        {"-0.999", 0},         {"2147483647.999", 2147483647}, {"-2147483648.999", -2147483647 - 1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(truncToInt32(test::ext(c.value)), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(truncToInt32(test::decimal(c.value)), c.expected) << c.value;
 }
 
 TEST(CalcTruncation, BeyondThirtyTwoBitsIsAnOverflow)
 {
-    const long double cases[] = {2147483648.0L, -2147483649.0L, 1e30L, -1e30L,
-                                 std::numeric_limits<long double>::quiet_NaN()};
-    for (long double value : cases) {
-        EXPECT_TRUE(test::raises<MathError>([&] { truncToInt32(test::ext(value)); }, msg::intOverflow))
-            << static_cast<double>(value);
+    const Extended cases[] = {test::decimal("2147483648"), test::decimal("-2147483649"),
+                              test::decimal("1e30"), test::decimal("-1e30"),
+                              Extended(std::numeric_limits<double>::quiet_NaN())};
+    for (const Extended &value : cases) {
+        EXPECT_TRUE(test::raises<MathError>([&] { truncToInt32(value); }, msg::intOverflow))
+            << ::testing::PrintToString(value);
     }
 }
 

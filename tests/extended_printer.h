@@ -3,20 +3,26 @@
 
 #pragma once
 
-// Extended values in failure messages: 21 digits and the x87 encoding.
+// Extended values in failure messages (21 digits and the x87 encoding), and
+// in tests' tables as the decimal text they are written in.
 
 #include "platform/extended.h"
 
+#include "extended_encoding.h"
+
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace kitwork {
 
 inline void PrintTo(const Extended &value, std::ostream *out)
 {
     char bits[40];
-    std::snprintf(bits, sizeof bits, "%04x:%016llx", unsigned(value.x87SignAndExponent()),
-                  static_cast<unsigned long long>(value.x87Significand()));
+    std::snprintf(bits, sizeof bits, "%04x:%016llx", unsigned(test::x87SignAndExponent(value)),
+                  static_cast<unsigned long long>(test::x87Significand(value)));
     if (value.isNan() || value.isInf())
         *out << (value.isNan() ? "nan" : value.isNegative() ? "-inf" : "inf");
     else
@@ -28,12 +34,17 @@ inline void PrintTo(const Extended &value, std::ostream *out)
 
 namespace kitwork::test {
 
-// A constant written as a long double literal, as the extended value it
-// stands for (the literal itself on x86, rounded once to 64 bits where long
-// double is wider).
-inline Extended ext(long double value)
+// A constant written as ASCII decimal text with a '.' point, as the extended
+// value nearest to it: read by the program's reader, which
+// platform_decimal_test checks bit for bit on every build. A long double
+// literal would be rounded twice where long double is wider than 64 bits.
+inline Extended decimal(std::string_view text)
 {
-    return Extended::fromLongDouble(value);
+    const std::u16string wide(text.begin(), text.end());
+    Extended value;
+    if (Extended::fromDecimal(wide, u'.', value) != Extended::ReadResult::Ok)
+        throw std::invalid_argument("no extended value: " + std::string(text));
+    return value;
 }
 
 } // namespace kitwork::test

@@ -75,13 +75,13 @@ TEST(KingdomDisplay, ShowsZerosForAClearedTable)
 TEST(KingdomDisplay, TruncatesTowardZeroAtAnySize)
 {
     const struct {
-        long double value;
+        const char *value;
         const char *text;
     } cases[] = {
-        {85.999L, "85"}, {-85.999L, "-85"}, {-0.5L, "0"}, {0, "0"}, {1e20L, "100000000000000000000"},
+        {"85.999", "85"}, {"-85.999", "-85"}, {"-0.5", "0"}, {"0", "0"}, {"1e20", "100000000000000000000"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(truncatedText(test::ext(c.value)), c.text) << c.text;
+        EXPECT_EQ(truncatedText(test::decimal(c.value)), c.text) << c.value;
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -24,28 +23,31 @@ void expectMathError(const std::function<void()> &operation, const char *message
 TEST(CheckedMath, FloatFaultsAreErrorsNeverSpecialValues)
 {
     // The largest finite x87 value, std::numeric_limits<long double>::max() on x86.
-    const Extended largestExtended = Extended::fromX87Bits(~0ULL, 0x7ffe);
-    EXPECT_EQ(checkedDivide(test::ext(30000.0L), test::ext(351.0L)), test::ext(30000.0L / 351.0L));
+    const Extended largestExtended = test::fromX87Bits(~0ULL, 0x7ffe);
+    const Extended nan(std::numeric_limits<double>::quiet_NaN());
+    // 30000 / 351 as the x87 unit rounds it.
+    EXPECT_EQ(checkedDivide(30000, 351), test::fromX87Bits(0xaaf0af0af0af0af1, 0x4005));
     expectMathError([] { checkedDivide(5, 0); }, "Floating point division by zero");
     expectMathError([] { checkedDivide(-5, 0); }, "Floating point division by zero");
     expectMathError([] { checkedDivide(0, 0); }, "Invalid floating point operation");
-    expectMathError([&] { checkedDivide(largestExtended, test::ext(0.5L)); },
-                    "Floating point overflow");
-    expectMathError([] { checkedDivide(test::ext(std::nanl("")), 1); }, "Invalid floating point operation");
+    expectMathError([&] { checkedDivide(largestExtended, Extended(0.5)); }, "Floating point overflow");
+    expectMathError([&] { checkedDivide(nan, 1); }, "Invalid floating point operation");
 
-    EXPECT_EQ(toSingle(test::ext(16777217.0L)), 16777216.0f);
-    expectMathError([] { toSingle(test::ext(1e39L)); }, "Floating point overflow");
-    expectMathError([] { toSingle(test::ext(std::nanl(""))); }, "Invalid floating point operation");
+    EXPECT_EQ(toSingle(Extended(16777217)), 16777216.0f);
+    expectMathError([] { toSingle(test::decimal("1e39")); }, "Floating point overflow");
+    expectMathError([&] { toSingle(nan); }, "Invalid floating point operation");
 }
 
 TEST(CheckedMath, TruncationCutsTowardZero)
 {
-    EXPECT_EQ(truncToInt64(test::ext(22.9999990908L)), 22);
-    EXPECT_EQ(truncToInt64(test::ext(-5.7499997727L)), -5);
-    EXPECT_EQ(truncToInt64(test::ext(-0.5L)), 0);
-    EXPECT_EQ(truncToInt64(test::ext(9223372036854775807.0L - 1024.0L)), 9223372036854774783LL);
-    expectMathError([] { truncToInt64(test::ext(9223372036854775808.0L)); }, "Invalid floating point operation");
-    expectMathError([] { truncToInt64(test::ext(std::nanl(""))); }, "Invalid floating point operation");
+    EXPECT_EQ(truncToInt64(test::decimal("22.9999990908")), 22);
+    EXPECT_EQ(truncToInt64(test::decimal("-5.7499997727")), -5);
+    EXPECT_EQ(truncToInt64(test::decimal("-0.5")), 0);
+    EXPECT_EQ(truncToInt64(test::decimal("9223372036854774783")), 9223372036854774783LL);
+    expectMathError([] { truncToInt64(test::decimal("9223372036854775808")); },
+                    "Invalid floating point operation");
+    expectMathError([] { truncToInt64(Extended(std::numeric_limits<double>::quiet_NaN())); },
+                    "Invalid floating point operation");
 }
 
 TEST(CheckedMath, IntegerFaultsAreErrorsNeverWrappedValues)

@@ -108,18 +108,20 @@ TEST(ReadLeadingInt32, RefusesFiguresBeyond32BitsNamingTheTextShown)
 
 TEST(StrToReal, FollowsTheDecimalSeparatorItIsGiven)
 {
+    const Extended tenth = test::fromX87Bits(0xcccccccccccccccd, 0x3ffb);
     const struct {
         const char *text;
         QChar separator;
-        long double value;
+        Extended value;
     } good[] = {
-        {"10", u'.', 10.0L}, {"-10", u'.', -10.0L}, {"2.5", u'.', 2.5L},  {"2,5", u',', 2.5L},
-        {" 7 ", u'.', 7.0L}, {"1e2", u'.', 100.0L}, {"1E-1", u'.', 0.1L}, {".5", u'.', 0.5L},
-        {"5.", u'.', 5.0L},  {"+3", u'.', 3.0L},
+        {"10", u'.', Extended(10)},   {"-10", u'.', Extended(-10)}, {"2.5", u'.', Extended(2.5)},
+        {"2,5", u',', Extended(2.5)}, {" 7 ", u'.', Extended(7)},   {"1e2", u'.', Extended(100)},
+        {"1E-1", u'.', tenth},        {".5", u'.', Extended(0.5)},  {"5.", u'.', Extended(5)},
+        {"+3", u'.', Extended(3)},
     };
     for (const auto &c : good) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(strToReal(QString::fromUtf8(c.text), c.separator), test::ext(c.value));
+        EXPECT_EQ(strToReal(QString::fromUtf8(c.text), c.separator), c.value);
     }
     const struct {
         const char *text;
@@ -151,12 +153,12 @@ TEST(LocaleNumbers, FollowTheUsersDecimalSeparator)
     const DefaultLocaleGuard restore;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(localeDecimalSeparator(), QChar(u','));
-    EXPECT_EQ(strToReal(u"2,5"), test::ext(2.5L));
+    EXPECT_EQ(strToReal(u"2,5"), Extended(2.5));
     EXPECT_THROW(strToReal(u"2.5"), ConvertError);
-    EXPECT_EQ(formatGeneral(test::ext(85.5L)), QStringLiteral("85,5"));
+    EXPECT_EQ(formatGeneral(Extended(85.5)), QStringLiteral("85,5"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(strToReal(u"2.5"), test::ext(2.5L));
-    EXPECT_EQ(formatGeneral(test::ext(85.5L)), QStringLiteral("85.5"));
+    EXPECT_EQ(strToReal(u"2.5"), Extended(2.5));
+    EXPECT_EQ(formatGeneral(Extended(85.5)), QStringLiteral("85.5"));
 }
 
 // The C library's global locale, set for one scope. QApplication sets it
@@ -207,35 +209,35 @@ TEST(LocaleNumbers, IgnoreTheCLibrarysLocale)
         ASSERT_TRUE(cLocale.isSet()) << "locale " << c.cLocale << " missing: scripts/setup.sh generates it";
         QLocale::setDefault(QLocale(c.language));
         const QString shown = QString::fromLatin1(c.shown);
-        EXPECT_EQ(formatGeneral(test::ext(85.5L)), shown);
-        EXPECT_EQ(formatGeneral(test::ext(1.5e20L)), u'1' + shown[2] + QStringLiteral("5E20"));
-        EXPECT_EQ(strToReal(shown), test::ext(85.5L));
+        EXPECT_EQ(formatGeneral(Extended(85.5)), shown);
+        EXPECT_EQ(formatGeneral(Extended(1.5e20)), u'1' + shown[2] + QStringLiteral("5E20"));
+        EXPECT_EQ(strToReal(shown), Extended(85.5));
     }
 }
 
 TEST(FormatGeneral, PrintsUpToFifteenSignificantDigits)
 {
     const struct {
-        long double value;
+        Extended value;
         QChar separator;
         const char *text;
     } cases[] = {
-        {0.0L, u'.', "0"},
-        {-0.0L, u'.', "0"},
-        {1.0L, u'.', "1"},
-        {30000.0L, u'.', "30000"},
-        {16777217.0L, u'.', "16777217"},
-        {-5.0L, u'.', "-5"},
-        {85.5L, u'.', "85.5"},
-        {85.5L, u',', "85,5"},
-        {1.0L / 3.0L, u'.', "0.333333333333333"},
-        {123456789012345.0L, u'.', "123456789012345"},
-        {1e20L, u'.', "1E20"},
-        {1.5e-7L, u'.', "1.5E-7"},
+        {Extended(0.0), u'.', "0"},
+        {Extended(-0.0), u'.', "0"},
+        {Extended(1), u'.', "1"},
+        {Extended(30000), u'.', "30000"},
+        {Extended(16777217), u'.', "16777217"},
+        {Extended(-5), u'.', "-5"},
+        {Extended(85.5), u'.', "85.5"},
+        {Extended(85.5), u',', "85,5"},
+        {test::fromX87Bits(0xaaaaaaaaaaaaaaab, 0x3ffd), u'.', "0.333333333333333"}, // 1/3
+        {Extended(123456789012345LL), u'.', "123456789012345"},
+        {test::decimal("1e20"), u'.', "1E20"},
+        {test::decimal("1.5e-7"), u'.', "1.5E-7"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(formatGeneral(test::ext(c.value), c.separator), QString::fromLatin1(c.text));
+        EXPECT_EQ(formatGeneral(c.value, c.separator), QString::fromLatin1(c.text));
     }
 }
 

@@ -62,15 +62,15 @@ TEST_P(X87SettingTest, TheSettingRoundsTheUnitsResults)
 TEST_P(X87SettingTest, NumberHelpersGiveSixtyFourBitFiguresAndLeaveTheSetting)
 {
     test::setX87Precision(GetParam());
-    EXPECT_EQ(checkedDivide(1, 3), test::ext(1.0L / 3.0L));
-    EXPECT_EQ(checkedDivide(16777217, 1), test::ext(16777217.0L));
-    EXPECT_EQ(Extended(0.1) * Extended(3) + 1, test::ext(static_cast<long double>(0.1) * 3 + 1));
+    EXPECT_EQ(checkedDivide(1, 3), test::portable(1.0L / 3.0L));
+    EXPECT_EQ(checkedDivide(16777217, 1), test::portable(16777217.0L));
+    EXPECT_EQ(Extended(0.1) * Extended(3) + 1, test::portable(static_cast<long double>(0.1) * 3 + 1));
     EXPECT_EQ(toSingle(checkedDivide(16777217, 3)), float(16777217.0L / 3));
-    EXPECT_EQ(strToReal(u"0.1", u'.'), test::ext(0.1L));
-    EXPECT_EQ(strToReal(u"1E-1", u'.'), test::ext(0.1L));
+    EXPECT_EQ(strToReal(u"0.1", u'.'), test::portable(0.1L));
+    EXPECT_EQ(strToReal(u"1E-1", u'.'), test::portable(0.1L));
     EXPECT_EQ(strToReal(u"0.12345678901234567890123456789", u'.'),
-              test::ext(0.12345678901234567890123456789L));
-    EXPECT_EQ(formatGeneral(test::ext(16777217.0L / 3.0L), u'.'), QStringLiteral("5592405.66666667"));
+              test::portable(0.12345678901234567890123456789L));
+    EXPECT_EQ(formatGeneral(test::portable(16777217.0L / 3.0L), u'.'), QStringLiteral("5592405.66666667"));
     EXPECT_EQ(test::x87Precision(), GetParam());
 }
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-// The x87 unit's precision control, for the tests that compare the program's
-// extended numbers with the unit itself and that check a caller's setting
-// changes no figure. Only on x86 with a GCC-compatible compiler; elsewhere
+// The x87 unit's precision control and its numbers bit for bit, for the
+// tests that compare the program's extended numbers with the unit itself
+// and that check a caller's setting changes no figure. Only on x86 with a GCC-compatible compiler; elsewhere
 // KITWORK_TEST_X87 is 0 and those tests are skipped.
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
@@ -16,7 +16,14 @@
 
 #if KITWORK_TEST_X87
 
+#include "extended_encoding.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
+
+static_assert(std::numeric_limits<long double>::digits == 64, "long double is the x87 unit's 80-bit format");
 
 namespace kitwork::test {
 
@@ -71,6 +78,37 @@ public:
 private:
     X87Precision m_before;
 };
+
+// A long double is the unit's 80-bit number: the 64-bit significand, then
+// the sign bit above the 15-bit biased exponent.
+inline std::uint64_t significandOf(long double value)
+{
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    return significand;
+}
+
+inline std::uint16_t signAndExponentOf(long double value)
+{
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char *>(&value) + 8,
+                sizeof signAndExponent);
+    return signAndExponent;
+}
+
+inline long double fromBits(std::uint64_t significand, std::uint16_t signAndExponent)
+{
+    long double value = 0;
+    std::memcpy(&value, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char *>(&value) + 8, &signAndExponent, sizeof signAndExponent);
+    return value;
+}
+
+// The unit's number as the program's extended value, exactly.
+inline Extended portable(long double value)
+{
+    return fromX87Bits(significandOf(value), signAndExponentOf(value));
+}
 
 } // namespace kitwork::test
 
