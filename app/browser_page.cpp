@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QMessageBox>
-#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -70,6 +70,7 @@ const char *ariaRole(QAccessible::Role role)
 // The focused control's interface, kept by id: Qt may replace an item's
 // interface while it stays focused.
 QAccessible::Id focusedId = 0;
+bool mirrorPending = false;
 
 QString valueOf(QAccessibleInterface *control)
 {
@@ -121,9 +122,17 @@ void toPage(QAccessibleEvent *event)
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
-        if (aboutFocus(event))
-            if (QAccessibleInterface *control = QAccessible::accessibleInterface(focusedId))
-                mirrorFocus(control);
+        // Qt tells a field's insertion before the text holds it: the
+        // mirror is brought up to date once the change is done, once for
+        // all the changes of one step.
+        if (aboutFocus(event) && !mirrorPending) {
+            mirrorPending = true;
+            QTimer::singleShot(0, [] {
+                mirrorPending = false;
+                if (QAccessibleInterface *control = QAccessible::accessibleInterface(focusedId))
+                    mirrorFocus(control);
+            });
+        }
         return;
     default:
         return;
