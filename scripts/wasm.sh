@@ -16,7 +16,7 @@ stage_prefix="browser: "
 
 stage "tools"
 bash scripts/setup.sh emscripten binaryen brotli googletest ninja-build m4 autoconf automake libtool \
-    fonttools chromium python3-websocket
+    fonttools chromium python3-websocket imagemagick xvfb xauth
 source scripts/wasm_env.sh
 
 stage "Qt for the browser"
@@ -38,8 +38,20 @@ cmake --build "$build" -j"$(nproc)"
 stage "core tests under Node"
 ctest --test-dir "$build" --output-on-failure --timeout 600
 
+stage "the desktop's pictures"
+# The browser must draw each page as the desktop does: the desktop's own
+# pictures of them, from the test command's build when there is one.
+native=build
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    native="$build/desktop"
+    cmake -S . -B "$native" -DKITWORK_TESTS=OFF -DKITWORK_BENCH=OFF >/dev/null
+fi
+cmake --build "$native" --target kitwork_screenshots -j"$(nproc)"
+rm -rf "$build/desktop-pictures"
+xvfb-run -a "$native/tools/kitwork_screenshots" "$build/desktop-pictures"
+
 stage "the program in Chromium"
-/usr/bin/python3 tests/browser/browser_walk.py "$build/site"
+/usr/bin/python3 tests/browser/browser_walk.py "$build/site" "$build/desktop-pictures"
 
 stage ""
 stage_times

@@ -7,8 +7,10 @@ screen reader would, through the DevTools protocol: the site is served on
 with the browser's own paste, and what is checked is read from Chromium's
 accessibility tree (the focused control as the page mirrors it, and the
 announcements in its live log), so the page's bridge is proven with it.
-Leaves a screenshot of each page in the site's build folder (screens/).
-    browser_walk.py SITE_DIR"""
+Leaves a screenshot of each page in the site's build folder (screens/) and,
+given the desktop's offscreen pictures of the same pages at start (made by
+tools/screenshots.cpp), checks that the browser draws each of them alike.
+    browser_walk.py SITE_DIR [DESKTOP_PICTURES_DIR]"""
 
 import base64
 import functools
@@ -272,6 +274,52 @@ def describe(node):
 CALC_RESULT = "Total defensive points: 3540. Drakes needed: 591, or Harpies needed: 1181, or Soldiers needed: 3541"
 
 
+# The pages as the desktop names their pictures, in the order of their tabs.
+PAGES = ["FirstPage", "Kingdom", "CBConverter", "Calc", "SoMSheet"]
+# Text's edges are smoothed a little differently in the browser; softened by
+# a blur of one pixel, they agree. A pixel then differs where a colour
+# channel differs by more than a quarter of its range.
+BLUR = "0x1"
+PIXEL_FUZZ = "25%"
+# The share of a page's pixels that may differ so: a figure changed, a moved
+# control, a missing caption or another font make many times more (one
+# figure of the Calculator page, some 2%).
+MOST_DIFFERING = 0.005
+
+
+def differing_share(picture, reference):
+    """The share of pixels of two pictures of one size that differ, softened,
+    by more than PIXEL_FUZZ, by ImageMagick's count."""
+    with tempfile.TemporaryDirectory() as work:
+        soft = []
+        for i, source in enumerate((picture, reference)):
+            soft.append(os.path.join(work, f"{i}.png"))
+            subprocess.run(["convert", source, "-blur", BLUR, soft[-1]], check=True)
+        done = subprocess.run(["compare", "-metric", "AE", "-fuzz", PIXEL_FUZZ, *soft, "null:"],
+                              capture_output=True, text=True)
+    if done.returncode not in (0, 1):
+        raise RuntimeError(f"compare {picture} {reference}: {done.stderr.strip()}")
+    size = subprocess.run(["identify", "-format", "%w %h", reference], capture_output=True, text=True,
+                          check=True).stdout.split()
+    return float(done.stderr.split()[0]) / (int(size[0]) * int(size[1]))
+
+
+def start_pages(walk, shots, reference):
+    """Each page as it opens, against the desktop's picture of it."""
+    for i, page in enumerate(PAGES):
+        if i:
+            walk.press("ctrl+Next")
+        picture = os.path.join(shots, f"{page}.png")
+        walk.screenshot(picture)
+        if reference:
+            share = differing_share(picture, os.path.join(reference, f"{page}.png"))
+            print(f"  {page}: {share:.2%} of the pixels differ from the desktop's")
+            if share > MOST_DIFFERING:
+                walk.failures.append(f"{page} differs from the desktop's in {share:.2%} of its pixels")
+    for _ in PAGES[1:]:
+        walk.press("ctrl+Prior")
+
+
 def run(walk, shots):
     press, paste = walk.press, walk.paste
     print("Kingdom: a kingdom page converted, its figures read")
@@ -321,6 +369,7 @@ def run(walk, shots):
 
 def main():
     site = os.path.abspath(sys.argv[1])
+    reference = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
     shots = os.path.join(os.path.dirname(site), "screens")
     os.makedirs(shots, exist_ok=True)
     server = serve(site)
@@ -342,7 +391,8 @@ def main():
                 return 1
             time.sleep(0.2)
         walk = Walk(browser)
-        walk.screenshot(os.path.join(shots, "FirstPage.png"))
+        print("The pages at start")
+        start_pages(walk, shots, reference)
         run(walk, shots)
         for failure in walk.failures:
             print(f"FAIL: {failure}")
