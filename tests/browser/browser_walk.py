@@ -8,8 +8,9 @@ with the browser's own paste, and what is checked is read from Chromium's
 accessibility tree (the focused control as the page mirrors it, and the
 announcements in its live log), so the page's bridge is proven with it.
 Leaves a screenshot of each page in the site's build folder (screens/) and,
-given the desktop's offscreen pictures of the same pages at start (made by
-tools/screenshots.cpp), checks that the browser draws each of them alike.
+given the desktop's pictures of the same states (made by
+tools/screenshots.cpp), checks that the browser draws each page at start
+and the Calculator page after the military report's hand-over alike.
     browser_walk.py SITE_DIR [DESKTOP_PICTURES_DIR]"""
 
 import base64
@@ -304,23 +305,28 @@ def differing_share(picture, reference):
     return float(done.stderr.split()[0]) / (int(size[0]) * int(size[1]))
 
 
+def compare(walk, shots, reference, picture):
+    """The browser's picture against the desktop's of the same state."""
+    walk.screenshot(os.path.join(shots, f"{picture}.png"))
+    if not reference:
+        return
+    share = differing_share(os.path.join(shots, f"{picture}.png"), os.path.join(reference, f"{picture}.png"))
+    print(f"  {picture}: {share:.2%} of the pixels differ from the desktop's")
+    if share > MOST_DIFFERING:
+        walk.failures.append(f"{picture} differs from the desktop's in {share:.2%} of its pixels")
+
+
 def start_pages(walk, shots, reference):
-    """Each page as it opens, against the desktop's picture of it."""
+    """Each page as it opens."""
     for i, page in enumerate(PAGES):
         if i:
             walk.press("ctrl+Next")
-        picture = os.path.join(shots, f"{page}.png")
-        walk.screenshot(picture)
-        if reference:
-            share = differing_share(picture, os.path.join(reference, f"{page}.png"))
-            print(f"  {page}: {share:.2%} of the pixels differ from the desktop's")
-            if share > MOST_DIFFERING:
-                walk.failures.append(f"{page} differs from the desktop's in {share:.2%} of its pixels")
+        compare(walk, shots, reference, page)
     for _ in PAGES[1:]:
         walk.press("ctrl+Prior")
 
 
-def run(walk, shots):
+def run(walk, shots, reference):
     press, paste = walk.press, walk.paste
     print("Kingdom: a kingdom page converted, its figures read")
     walk.step(lambda: press("ctrl+Next"), mirror="tab")
@@ -364,7 +370,8 @@ def run(walk, shots):
     walk.step(lambda: paste(MILITARY_REPORT), "9 lines pasted")
     walk.step(lambda: press("Tab"), mirror="button | Send info to Calculator")
     walk.step(lambda: press("space"), CALC_RESULT)
-    walk.screenshot(os.path.join(shots, "Calc-in-use.png"))
+    # The desktop's picture of the Calculator page after the same hand-over.
+    compare(walk, shots, reference, "Calc-in-use")
 
 
 def main():
@@ -393,7 +400,7 @@ def main():
         walk = Walk(browser)
         print("The pages at start")
         start_pages(walk, shots, reference)
-        run(walk, shots)
+        run(walk, shots, reference)
         for failure in walk.failures:
             print(f"FAIL: {failure}")
         print(f"browser walk: {len(walk.failures)} failures")
