@@ -30,6 +30,13 @@ EM_JS(void, tellPageAnnouncement, (const char *message), {
     if (window.kitworkPage)
         window.kitworkPage.announce(UTF8ToString(message));
 });
+EM_JS(void, pageCopy, (const char *text), {
+    const refused = () => window.kitworkPage && window.kitworkPage.copyRefused();
+    if (!navigator.clipboard || !navigator.clipboard.writeText)
+        refused();
+    else
+        navigator.clipboard.writeText(UTF8ToString(text)).catch(refused);
+});
 // clang-format on
 
 namespace kitwork {
@@ -153,6 +160,11 @@ void bridgeToPage()
     // tell nobody anything: the page is the assistive tool here.
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QAccessible::installUpdateHandler(&toPage);
+}
+
+void copyForPage(const QString &text)
+{
+    pageCopy(text.toUtf8().constData());
 }
 
 void fitToPage(QWidget *window)

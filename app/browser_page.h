@@ -8,6 +8,8 @@
 // reaches the page's accessibility tree, since Qt 6.4 has no bridge of its
 // own there. Built only for the browser.
 
+#include <QString>
+
 class QWidget;
 
 namespace kitwork {
@@ -21,6 +23,11 @@ void loadPageFonts();
 // live region. Call it before the window is made, so that it receives the
 // events as the program's own layer has put them right.
 void bridgeToPage();
+
+// Puts the text on the browser's clipboard too; where the browser refuses
+// (a page not served from a secure address, a permission denied), the page
+// says so and how to copy the text by hand.
+void copyForPage(const QString &text);
 
 // The window as the page shows it: without a frame, at the canvas's corner;
 // the page gives the canvas the window's size and title.

@@ -19,6 +19,10 @@
 #include <QValidator>
 #include <QtMath>
 
+#ifdef __EMSCRIPTEN__
+#include "app/browser_page.h"
+#endif
+
 namespace kitwork {
 
 Label::Label(const QString &caption, QWidget *parent, Qt::Alignment alignment) : QLabel(caption, parent)
@@ -157,6 +161,11 @@ void Memo::copyAllToClipboard()
     for (const QChar paragraphBreak : {QChar(QChar::ParagraphSeparator), QChar(0xfdd0), QChar(0xfdd1)})
         text.replace(paragraphBreak, u'\n');
     QApplication::clipboard()->setText(text);
+#ifdef __EMSCRIPTEN__
+    // Qt's own copy in the browser fails without a word where the browser
+    // refuses it; the page tells the user instead.
+    copyForPage(text);
+#endif
 }
 
 ListBox::ListBox(const QStringList &items, QWidget *parent) : QListWidget(parent)

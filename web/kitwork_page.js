@@ -45,6 +45,17 @@ const kitworkPage = {
         canvas.setAttribute("aria-activedescendant", "kitwork-focus");
     },
 
+    // The browser would not let the page copy the forum text: said on the
+    // page and to a screen reader, with what to do instead.
+    copyRefused() {
+        const message = "Your browser did not let Vestaran Kitwork copy the forum text to the clipboard. " +
+            "Click in the text, press Ctrl+A to select it all and Ctrl+C to copy it.";
+        const note = document.getElementById("kitwork-note");
+        if (note)
+            note.textContent = message;
+        this.announce(message);
+    },
+
     // A result, an error or a mode change, said once wherever the focus is.
     announce(message) {
         const log = document.getElementById("kitwork-announcements");

@@ -179,7 +179,10 @@ class Walk:
             self.press(character)
 
     def paste(self, text):
-        self.browser.evaluate(f"navigator.clipboard.writeText({json.dumps(text)})", gesture=True)
+        # The page's own clipboard access may be replaced to refuse: the
+        # test puts the text there with the browser's.
+        self.browser.evaluate(f"(navigator.clipboard.keptWriteText || navigator.clipboard.writeText)"
+                              f".call(navigator.clipboard, {json.dumps(text)})", gesture=True)
         self.press("ctrl+v")
 
     def settle(self):
@@ -337,12 +340,30 @@ def run(walk, shots, reference):
               "185. Average Networth: 40166. Average Acres: 217. Average Fame: 21")
     walk.screenshot(os.path.join(shots, "Kingdom-in-use.png"))
 
-    print("CB Converter: a CB converted and sent to the calculator")
+    print("CB Converter: a CB converted and copied, a copy the browser refuses, the CB sent to the calculator")
     walk.step(lambda: press("ctrl+Next"), mirror="textbox | Paste your CB here")
+    for control in ("button | Convert to forumtext", "button | Send info to Calculator",
+                    "checkbox | Autopaste from clipboard", "checkbox | Autocopy to clipboard"):
+        walk.step(lambda: press("Tab"), mirror=control)
+    walk.step(lambda: press("space"), mirror="checkbox | Autocopy to clipboard | checked=true")
+    for _ in range(4):
+        walk.step(lambda: press("shift+Tab"))
+    walk.step(lambda: paste(CB_REPORT), "30 lines pasted", mirror="textbox | Paste your CB here")
+    walk.step(lambda: press("Tab"), mirror="button | Convert to forumtext")
+    walk.step(lambda: press("space"), "Forum text written and copied to the clipboard")
+    walk.screenshot(os.path.join(shots, "CBConverter-in-use.png"))
+    forum = walk.browser.evaluate("navigator.clipboard.readText()", gesture=True)
+    if not forum.startswith("Mistvale (4:12)") or len(forum.split("\n")) < 17:
+        walk.failures.append(f"the clipboard holds {forum[:60]!r}..., not the forum text")
+    # A browser that refuses the copy: the page must say so and what to do.
+    walk.browser.evaluate("navigator.clipboard.keptWriteText = navigator.clipboard.writeText;"
+                          "navigator.clipboard.writeText = () => Promise.reject(new DOMException('', 'NotAllowedError'))")
+    walk.step(lambda: press("shift+Tab"), mirror="textbox | Paste your CB here")
+    walk.step(lambda: press("ctrl+a"))
     walk.step(lambda: paste(CB_REPORT), "30 lines pasted")
     walk.step(lambda: press("Tab"), mirror="button | Convert to forumtext")
-    walk.step(lambda: press("space"), "Forum text written in place of the report")
-    walk.screenshot(os.path.join(shots, "CBConverter-in-use.png"))
+    walk.step(lambda: press("space"), "did not let Vestaran Kitwork copy the forum text")
+    walk.browser.evaluate("navigator.clipboard.writeText = navigator.clipboard.keptWriteText")
     walk.step(lambda: press("Tab"), mirror="button | Send info to Calculator")
     walk.step(lambda: press("space"), CALC_RESULT, mirror="option | Orc")
 
