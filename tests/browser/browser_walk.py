@@ -75,9 +75,9 @@ def serve(folder):
 class Browser:
     """One headless Chromium and one page of it, spoken to over DevTools."""
 
-    def __init__(self):
+    def __init__(self, *flags):
         self.profile = tempfile.mkdtemp(prefix="kitwork-chromium-")
-        self.process = subprocess.Popen(["chromium", f"--user-data-dir={self.profile}", *CHROMIUM_FLAGS,
+        self.process = subprocess.Popen(["chromium", f"--user-data-dir={self.profile}", *CHROMIUM_FLAGS, *flags,
                                          "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + 30
@@ -395,6 +395,28 @@ def run(walk, shots, reference):
     compare(walk, shots, reference, "Calc-in-use")
 
 
+def without_webgl(origin):
+    """A browser without WebGL gets the page's own word on what it needs,
+    not a blank canvas."""
+    browser = Browser("--disable-3d-apis")
+    try:
+        browser.call("Runtime.enable")
+        browser.call("Page.navigate", url=f"{origin}/index.html")
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            try:
+                said = browser.evaluate("document.getElementById('message').textContent")
+            except RuntimeError:
+                said = ""
+            if said and "needs WebAssembly and WebGL" in said:
+                print(f"  without WebGL: {said}")
+                return []
+            time.sleep(0.2)
+        return [f"without WebGL the page says {said!r}"]
+    finally:
+        browser.close()
+
+
 def main():
     site = os.path.abspath(sys.argv[1])
     reference = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
@@ -422,6 +444,8 @@ def main():
         print("The pages at start")
         start_pages(walk, shots, reference)
         run(walk, shots, reference)
+        print("A browser without WebGL")
+        walk.failures += without_webgl(origin)
         for failure in walk.failures:
             print(f"FAIL: {failure}")
         print(f"browser walk: {len(walk.failures)} failures")
