@@ -60,5 +60,8 @@ function(kitwork_page_fonts target)
             VERBATIM)
         list(APPEND fonts ${font})
     endforeach()
-    qt_add_resources(${target} page_fonts PREFIX /fonts BASE ${CMAKE_CURRENT_BINARY_DIR}/fonts FILES ${fonts})
+    # In the first format, which has no modification times: the faces are
+    # made in each build, and their times would make each program differ.
+    qt_add_resources(${target} page_fonts PREFIX /fonts BASE ${CMAKE_CURRENT_BINARY_DIR}/fonts
+        OPTIONS --format-version 1 FILES ${fonts})
 endfunction()
