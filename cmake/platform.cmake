@@ -46,7 +46,7 @@ if(WIN32)
     endforeach()
     install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-    foreach(runtime libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    foreach(runtime libgcc_s_seh-1.dll libssp-0.dll libstdc++-6.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(NOT EXISTS "${path}")
@@ -109,8 +109,9 @@ if(WIN32)
     set(CPACK_PACKAGE_FILE_NAME kitwork-${PROJECT_VERSION}-win64)
     # The installer's file name says what it is; the zip's is the folder's.
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
-    # Every staged file set is checked against the DLLs its programs import.
-    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_dll_imports.cmake)
+    # Every staged file set is checked against the DLLs its programs import,
+    # and for the loader's protections.
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_pe_files.cmake)
     set(CPACK_KITWORK_OBJDUMP ${CMAKE_OBJDUMP})
     # A fixed folder and registry key, so an upgrade replaces the earlier
     # version instead of installing beside it.
