@@ -32,6 +32,13 @@ function(kitwork_release_date out)
     message(FATAL_ERROR "packaging/changelog's first entry has no date")
 endfunction()
 
+# The packages' folders get one mode, whatever the umask, and what the
+# packages' containers take from the packer is made the same for all.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/staged_folder_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/strip_nondeterminism.cmake)
+find_program(KITWORK_STRIP_NONDETERMINISM strip-nondeterminism)
+set(CPACK_KITWORK_STRIP_NONDETERMINISM ${KITWORK_STRIP_NONDETERMINISM})
+
 if(WIN32)
     # A window program: no console window opens beside it.
     set_target_properties(kitwork PROPERTIES WIN32_EXECUTABLE ON)
@@ -107,11 +114,9 @@ if(WIN32)
 
     set(CPACK_GENERATOR NSIS ZIP)
     set(CPACK_PACKAGE_FILE_NAME kitwork-${PROJECT_VERSION}-win64)
-    # The installer's file name says what it is; the zip's is the folder's.
-    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
     # Every staged file set is checked against the DLLs its programs import,
     # and for the loader's protections.
-    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_pe_files.cmake)
+    list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_pe_files.cmake)
     set(CPACK_KITWORK_OBJDUMP ${CMAKE_OBJDUMP})
     # A fixed folder and registry key, so an upgrade replaces the earlier
     # version instead of installing beside it.
@@ -186,4 +191,8 @@ set(CPACK_PACKAGE_VENDOR "The Vestaran Kitwork developers")
 set(CPACK_PACKAGE_CONTACT "The Vestaran Kitwork developers <kitwork@vestaran.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kingdom figures, forum texts and attack calculations from game reports")
 set(CPACK_STRIP_FILES ON)
+# What each generator does differently (cmake/cpack_generator.cmake), and the
+# time every package gives its files.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
+set(CPACK_KITWORK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)
