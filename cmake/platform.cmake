@@ -32,6 +32,13 @@ function(kitwork_release_date out)
     message(FATAL_ERROR "packaging/changelog's first entry has no date")
 endfunction()
 
+# The packages' folders get one mode, whatever the umask, and what the
+# packages' containers take from the packer is made the same for all.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/staged_folder_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/strip_nondeterminism.cmake)
+find_program(KITWORK_STRIP_NONDETERMINISM strip-nondeterminism)
+set(CPACK_KITWORK_STRIP_NONDETERMINISM ${KITWORK_STRIP_NONDETERMINISM})
+
 if(WIN32)
     # A window program: no console window opens beside it.
     set_target_properties(kitwork PROPERTIES WIN32_EXECUTABLE ON)
@@ -46,7 +53,7 @@ if(WIN32)
     endforeach()
     install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-    foreach(runtime libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    foreach(runtime libgcc_s_seh-1.dll libssp-0.dll libstdc++-6.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(NOT EXISTS "${path}")
@@ -107,10 +114,9 @@ if(WIN32)
 
     set(CPACK_GENERATOR NSIS ZIP)
     set(CPACK_PACKAGE_FILE_NAME kitwork-${PROJECT_VERSION}-win64)
-    # The installer's file name says what it is; the zip's is the folder's.
-    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
-    # Every staged file set is checked against the DLLs its programs import.
-    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_dll_imports.cmake)
+    # Every staged file set is checked against the DLLs its programs import,
+    # and for the loader's protections.
+    list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/check_pe_files.cmake)
     set(CPACK_KITWORK_OBJDUMP ${CMAKE_OBJDUMP})
     # A fixed folder and registry key, so an upgrade replaces the earlier
     # version instead of installing beside it.
@@ -185,4 +191,8 @@ set(CPACK_PACKAGE_VENDOR "The Vestaran Kitwork developers")
 set(CPACK_PACKAGE_CONTACT "The Vestaran Kitwork developers <kitwork@vestaran.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kingdom figures, forum texts and attack calculations from game reports")
 set(CPACK_STRIP_FILES ON)
+# What each generator does differently (cmake/cpack_generator.cmake), and the
+# time every package gives its files.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_generator.cmake)
+set(CPACK_KITWORK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)

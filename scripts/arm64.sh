@@ -46,6 +46,9 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600
 
 stage "package"
 bash scripts/package_check.sh "$build"
+# Packed again only, not built again: the compiler's part is the amd64
+# check's, with the same flags.
+bash scripts/rebuild_check.sh --pack-only "$build"
 
 stage ""
 stage_times

@@ -3,9 +3,10 @@
 # Copyright (C) 2026 The Vestaran Kitwork developers
 # Builds the Debian package from a build folder and checks it: the program, its
 # desktop entry, icon, software-centre entry, manual page, copyright and
-# changelog are in it, Debian's package checker, the AppStream validator and
-# the desktop-entry validator find nothing to report, it declares what it
-# needs, and the program in it starts and keeps running until it is stopped.
+# changelog are in it, Debian's package checker finds no error, no warning and
+# no lack of hardening, the AppStream validator and the desktop-entry
+# validator find nothing to report, it declares what it needs, and the program
+# in it starts and keeps running until it is stopped.
 #   bash scripts/package_check.sh [BUILD_DIR]   (default: the checkout's build/)
 # An arm64 package's program runs under QEMU.
 set -euo pipefail
@@ -28,8 +29,16 @@ root=$(mktemp -d)
 on_exit 'rm -rf "$root"'
 dpkg-deb -x "$deb" "$root"
 # Lintian runs as root here only because the test command does; its checks
-# need no privileges.
-lintian --fail-on error,warning --allow-root --tag-display-limit 0 "$deb"
+# need no privileges. Its information tags are shown too: Debian's hardening
+# tags (hardening-no-bindnow and the like) are mostly of that level, and the
+# program is to have none.
+report=$(lintian -I --fail-on error,warning --allow-root --tag-display-limit 0 "$deb") ||
+    { echo "$report"; exit 1; }
+[ -z "$report" ] || echo "$report"
+if grep -q ' hardening-' <<<"$report"; then
+    echo "$deb's program lacks some of the hardening Debian gives its own"
+    exit 1
+fi
 # The validator passes files with warnings; we want none.
 validation=$(appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml") ||
     { echo "$validation"; exit 1; }

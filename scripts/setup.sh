@@ -27,6 +27,7 @@ packages=(
     clang
     xvfb xauth fonts-liberation dpkg-dev file
     lintian appstream desktop-file-utils
+    strip-nondeterminism ccache diffoscope-minimal python3-debian xxd unzip
     locales
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
-# Builds Vestaran Kitwork and runs every test: the unit and GUI tests, every
-# fuzz target for a short fixed time, then the whole suite again under
+# Builds Vestaran Kitwork and runs every test: the unit and GUI tests, the
+# Debian package's checks (that it is built again bit for bit among them),
+# every fuzz target for a short fixed time, then the whole suite again under
 # AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer. Warnings
 # are errors here. Its builds are build/, build-fuzz/ and build-asan/;
 # scripts/run.sh builds in build-run/.
@@ -19,8 +20,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 echo "== unit and GUI tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON \
-    -DKITWORK_WERROR=ON >/dev/null
+# build/ is also the build the Debian package is made from; the rebuild check
+# below builds it again, configured the same but without its tests.
+release=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+cmake -S . -B build "${release[@]}" -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON -DKITWORK_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -32,6 +35,9 @@ bash scripts/orca_check.sh build
 
 echo "== Debian package"
 bash scripts/package_check.sh build
+
+echo "== Debian package, built again elsewhere: the same bytes"
+bash scripts/rebuild_check.sh build "${release[@]}"
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh "${KITWORK_FUZZ_SECONDS:-15}"

@@ -4,8 +4,9 @@
 # Builds Vestaran Kitwork for 64-bit Windows on Debian and proves it there:
 # builds (or reuses) Qt, GMP and MPFR for Windows, cross-builds the program
 # and its tests, runs every test under Wine, makes the installer and the
-# portable zip, and checks that the installer installs, starts, upgrades and
-# uninstalls under Wine. Ends with the paths of the two packages.
+# portable zip, checks that building them again elsewhere gives the same
+# bytes, and that the installer installs, starts, upgrades and uninstalls
+# under Wine. Ends with the paths of the two packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -29,11 +30,14 @@ mpfr=$(bash scripts/gmp_mpfr.sh windows | tail -n 1)
 echo "GMP and MPFR: $mpfr"
 
 stage "build"
-cmake -G Ninja -S . -B "$build" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt;$mpfr" -DCMAKE_FIND_ROOT_PATH="$qt;$mpfr" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_STARTUP_PROBES=ON >/dev/null
+# What makes this build the Windows one; the rebuild check configures its
+# second build with the same.
+target=(-G Ninja
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+    -DCMAKE_PREFIX_PATH="$qt;$mpfr" -DCMAKE_FIND_ROOT_PATH="$qt;$mpfr"
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DCMAKE_BUILD_TYPE=Release)
+cmake -S . -B "$build" "${target[@]}" -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_STARTUP_PROBES=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
 # Wine hands a Windows program no QT_* variable, but strips WINE from
@@ -56,6 +60,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 setup="$build/kitwork-$version-win64-setup.exe"
 zip="$build/kitwork-$version-win64.zip"
 ls "$setup" "$zip" >/dev/null
+
+stage "packages built again elsewhere"
+bash scripts/rebuild_check.sh "$build" "${target[@]}"
 
 stage "installer under Wine"
 bash scripts/windows_install_check.sh "$build" "$setup" "$zip"

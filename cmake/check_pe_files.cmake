@@ -5,6 +5,9 @@
 # program, the Qt libraries or the plugins import must either be shipped
 # beside the program or be part of every Windows 10 and 11. A DLL missing
 # here would only show up on a user's machine, as a program that won't start.
+# And each of them must take the protections the Windows loader gives
+# (cmake/hardening.cmake): its place in memory chosen at random anywhere in
+# the 64-bit space, which needs its relocations, and no code run from data.
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -30,6 +33,15 @@ foreach(program IN LISTS programs)
         if(failed)
             message(FATAL_ERROR "Could not read the imports of ${file}")
         endif()
+        file(RELATIVE_PATH shown "${stage}" "${file}")
+        foreach(flag DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
+            if(NOT dump MATCHES "\n[ \t]+${flag}\n")
+                message(FATAL_ERROR "${shown} is not marked ${flag}")
+            endif()
+        endforeach()
+        if(NOT dump MATCHES "Base Relocation Directory \\[\\.reloc\\]")
+            message(FATAL_ERROR "${shown} has no relocations, so it cannot be loaded at a random place")
+        endif()
         string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
         foreach(import IN LISTS imports)
             string(REGEX REPLACE "DLL Name: " "" name "${import}")
@@ -37,11 +49,11 @@ foreach(program IN LISTS programs)
             string(TOLOWER "${name}" name)
             string(REGEX REPLACE "\\.dll$" "" base "${name}")
             if(NOT name IN_LIST shipped AND NOT base IN_LIST windows_dlls AND NOT base MATCHES "^api-ms-win-")
-                file(RELATIVE_PATH shown "${stage}" "${file}")
                 message(FATAL_ERROR "${shown} needs ${name}, which is neither shipped nor part of Windows")
             endif()
         endforeach()
     endforeach()
     list(LENGTH pe_files count)
-    message(STATUS "Every DLL that the ${count} programs and libraries import is shipped or part of Windows")
+    message(STATUS "Every DLL that the ${count} programs and libraries import is shipped or part of Windows, "
+                   "and each takes the loader's address-space randomisation and data execution prevention")
 endforeach()
