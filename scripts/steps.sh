@@ -173,3 +173,25 @@ pack_toolchain() {
     mv "$dest/$name.tar.xz.tmp" "$dest/$name.tar.xz"
     echo "$dest/$name.tar.xz"
 }
+
+# The licence texts that passing Qt's libraries on requires: Qt's own and
+# those of the third-party code compiled into the modules built here, from
+# Qt's source SRC into the Qt prefix PREFIX's licenses/, once.
+#   qt_licences SRC PREFIX
+qt_licences() {
+    local src=$1 licences="$2/licenses"
+    [ -f "$licences/.complete" ] && return
+    rm -rf "$licences"
+    mkdir -p "$licences/3rdparty"
+    cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$licences/"
+    local part
+    for part in double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 pcre2 rfc6234 sha1 sha3 \
+        blake2 tinycbor zlib; do
+        [ -d "$src/src/3rdparty/$part" ] || continue
+        mkdir -p "$licences/3rdparty/$part"
+        find "$src/src/3rdparty/$part" -maxdepth 2 -type f \( -iname '*licen[cs]e*' -o -iname 'copying*' \
+            -o -iname 'qt_attribution.json' -o -iname 'FTL.TXT' -o -iname 'GPLv2.TXT' \) \
+            -exec cp {} "$licences/3rdparty/$part/" \;
+    done
+    touch "$licences/.complete"
+}

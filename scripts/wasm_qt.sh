@@ -33,23 +33,6 @@ key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$emscripten_version" | sha
 prefix="$kitwork_cache/qt-$qt_version-wasm-$key"
 src="$kitwork_cache/src/qt6-base-$qt_version"
 
-# The licence texts of Qt and of the third-party code built into it, which
-# the site carries beside the program.
-collect_licences() {
-    local licences="$prefix/licenses"
-    rm -rf "$licences"
-    mkdir -p "$licences/3rdparty"
-    cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$licences/"
-    local part
-    for part in double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 pcre2 rfc6234 sha1 sha3 \
-        blake2 tinycbor zlib; do
-        [ -d "$src/src/3rdparty/$part" ] || continue
-        mkdir -p "$licences/3rdparty/$part"
-        find "$src/src/3rdparty/$part" -maxdepth 2 -type f \( -iname '*licen[cs]e*' -o -iname 'copying*' \
-            -o -iname 'qt_attribution.json' -o -iname 'FTL.TXT' -o -iname 'GPLv2.TXT' \) \
-            -exec cp {} "$licences/3rdparty/$part/" \;
-    done
-}
 
 if [ -f "$prefix/.complete" ] || restore_toolchain "$prefix"; then
     echo "$prefix"
@@ -73,7 +56,7 @@ step "Configuring Qt for WebAssembly" cmake -G Ninja -S "$src" -B "$build" \
     "${qt_options[@]}"
 step "Building Qt for WebAssembly" cmake --build "$build" --parallel "$(nproc)"
 step "Installing Qt for WebAssembly" cmake --install "$build"
-collect_licences
+qt_licences "$src" "$prefix"
 touch "$prefix/.complete"
 rm -rf "$build"
 echo "$prefix"

@@ -35,25 +35,6 @@ key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(x86_64-w64-mingw32-g++-p
     sha256sum | cut -c1-12)
 prefix="$cache/qt-$qt_version-mingw64-$key"
 
-# The licence texts that passing the Qt DLLs on requires: Qt's own and those
-# of the third-party code compiled into the modules built here.
-collect_licences() {
-    local licences="$prefix/licenses"
-    [ -f "$licences/.complete" ] && return
-    rm -rf "$licences"
-    mkdir -p "$licences/3rdparty"
-    cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$licences/"
-    local part
-    for part in double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 pcre2 rfc6234 sha1 sha3 \
-        blake2 tinycbor zlib; do
-        [ -d "$src/src/3rdparty/$part" ] || continue
-        mkdir -p "$licences/3rdparty/$part"
-        find "$src/src/3rdparty/$part" -maxdepth 2 -type f \( -iname '*licen[cs]e*' -o -iname 'copying*' \
-            -o -iname 'qt_attribution.json' -o -iname 'FTL.TXT' -o -iname 'GPLv2.TXT' \) \
-            -exec cp {} "$licences/3rdparty/$part/" \;
-    done
-    touch "$licences/.complete"
-}
 
 # Qt's installed toolchain file (what qt-cmake uses) loads the toolchain file
 # the build was configured with, by the path it had then. That path is in a
@@ -70,7 +51,7 @@ keep_toolchain() {
 
 src="$cache/src/qt6-base-$qt_version"
 if [ -f "$prefix/.complete" ] || restore_toolchain "$prefix"; then
-    [ ! -d "$src" ] || collect_licences
+    [ ! -d "$src" ] || qt_licences "$src" "$prefix"
     keep_toolchain
     echo "$prefix"
     exit 0
@@ -92,7 +73,7 @@ mkdir -p "$build"
     "${qt_options[@]}"
 step "Building Qt for Windows" cmake --build "$build" --parallel "$jobs"
 step "Installing Qt for Windows" cmake --install "$build"
-collect_licences
+qt_licences "$src" "$prefix"
 keep_toolchain
 touch "$prefix/.complete"
 rm -rf "$build"
