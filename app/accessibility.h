@@ -19,9 +19,9 @@ namespace kitwork {
 // front, enabled, and not covered by another control.
 bool reachable(const QWidget *control);
 
-// Installs our accessible interfaces, and puts every event Qt tells
-// assistive tools through putRight (app/accessible_events.h); safe to call
-// more than once.
+// Installs our accessible interfaces, and puts the event layer
+// (app/accessible_events.h) between Qt and whoever tells assistive tools;
+// safe to call more than once.
 void installAccessibleInterfaces();
 
 // The control is read as part of another control's name (a word of a

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
-// The event layer: every event Qt tells assistive tools passes through
-// putRight on its way out, and a handler's memo edits are told once.
+// The event layer: Qt hands every event it tells assistive tools to our
+// update handler; the handler looks only at the kinds it mends and passes
+// every other event on as Qt made it.
 
 #include "app/accessible_events.h"
 
@@ -10,113 +11,159 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextDocument>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace kitwork {
 
 namespace {
 
-// What Qt tells assistive tools passes through here (putRight), so that
-// the events that would make a screen reader speak of the wrong thing are
-// put right for every client at once. Qt hands the events to one handler
-// instead of delivering them; each one kept goes back to Qt's delivery.
 QAccessible::UpdateHandler earlierHandler = nullptr;
-// The control whose focus was told last: a field's own events before its
-// focus is told belong to the control the reader is still in.
-QPointer<QObject> toldFocus;
-// A field's text as assistive tools last heard it.
-const char *const toldTextProperty = "kitworkToldText";
 
-void toQt(QAccessibleEvent *event);
+// The widget Qt has finished giving the focus to. QApplication tells the
+// change (focusChanged) after the widgets have had their focus events and
+// before Qt tells assistive tools of the new focus, so in between this is
+// still the widget the focus came from. It follows the application's own
+// focus, told to a screen reader or not, so it is right however late one
+// starts.
+QPointer<QWidget> settledFocus;
 
-void tellAssistiveTools(QAccessibleEvent *event)
-{
-    putRight(event, &toQt);
-}
+// The settled focus's field when its text has been replaced in this turn of
+// the event loop, by a step of the spinner or the combo box or by a key.
+QPointer<QLineEdit> replacedField;
+QMetaObject::Connection watchingText;
 
-void toQt(QAccessibleEvent *event)
+// The memos whose text events are held back, with the number of scopes
+// (OneTextEvent) holding each.
+QHash<const QObject *, int> quietMemos;
+
+// Hands an event on as Qt would have without the layer: to the handler
+// installed before it, or to the platform's bridge when a screen reader
+// listens. Qt 6.4 offers an update handler no public way to do this, and
+// calling QAccessible::updateAccessibility again would repeat Qt's own
+// step for table-model changes.
+void passOn(QAccessibleEvent *event)
 {
     if (earlierHandler) {
         earlierHandler(event);
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&tellAssistiveTools);
+    if (!QAccessible::isActive())
+        return;
+    if (QPlatformAccessibility *bridge = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        bridge->notifyAccessibilityUpdate(event);
 }
 
-QLineEdit *fieldOf(QObject *object)
+QLineEdit *fieldOf(QWidget *control)
 {
-    if (auto *field = qobject_cast<QLineEdit *>(object))
+    if (auto *field = qobject_cast<QLineEdit *>(control))
         return field;
-    auto *combo = qobject_cast<QComboBox *>(object);
+    auto *combo = qobject_cast<QComboBox *>(control);
     return combo ? combo->lineEdit() : nullptr;
 }
 
-bool misleads(QAccessibleEvent *event)
+void settleFocus(QWidget *now)
 {
-    if (event->type() != QAccessible::TextSelectionChanged)
-        return false;
-    auto *field = qobject_cast<QLineEdit *>(event->object());
-    if (!field)
-        return false;
-    // Qt drops a field's selection as Tab leaves it, after the focus has
-    // moved on ("Text unselected" about a field the user has left), and
-    // selects its text as Tab enters, before the focus is told (the figure
-    // is read before the field's name). The focus event says both.
-    const QWidget *owner = field->focusProxy() ? field->focusProxy() : field;
-    if (owner != QApplication::focusWidget() || owner != toldFocus)
-        return true;
-    // A selection lost because the text is being replaced, by a step of
-    // the spinner or the combo box or by typing: the change is told next.
-    const auto *selection = static_cast<const QAccessibleTextSelectionEvent *>(event);
-    const QVariant told = field->property(toldTextProperty);
-    return selection->selectionStart() == selection->selectionEnd() && told.isValid() &&
-           told.toString() != field->text();
+    settledFocus = now;
+    QObject::disconnect(watchingText);
+    if (QLineEdit *field = fieldOf(now))
+        watchingText = QObject::connect(field, &QLineEdit::textChanged, qApp, [field] {
+            replacedField = field;
+            QTimer::singleShot(0, qApp, [] { replacedField = nullptr; });
+        });
 }
 
-// Qt tells that a list has the focus, not which of its items is current,
-// and a screen reader says "List with 7 items" and no race. The current
-// item's focus is told in its place; the reader names the list with it.
-QAccessibleInterface *currentItemOf(QAccessibleEvent *event)
+// Qt 6.4's QLineEdit drops its selection as Tab leaves it, once the focus
+// has moved on (Orca: "Text unselected" about a field the user has left),
+// and selects its text as Tab enters it, before Qt tells the new focus (the
+// figure is read before the field's name). Only the settled focus's own
+// selection is told; the focus event says the rest. And as its text is
+// replaced, Qt tells the lost selection before the new text
+// (QWidgetLineControl::internalSetText): Orca said "Text unselected" of a
+// step; the text event that comes next says it.
+bool misleadingSelection(const QAccessibleEvent *event)
 {
+    const auto *field = qobject_cast<const QLineEdit *>(event->object());
+    if (!field)
+        return false;
+    const QWidget *owner = field->focusProxy() ? field->focusProxy() : field;
+    if (owner != QApplication::focusWidget() || owner != settledFocus)
+        return true;
+    const auto *selection = static_cast<const QAccessibleTextSelectionEvent *>(event);
+    return field == replacedField && selection->selectionStart() == selection->selectionEnd();
+}
+
+bool heldBack(const QAccessibleEvent *event)
+{
+    return quietMemos.contains(event->object());
+}
+
+void tellFocus(QAccessibleEvent *event)
+{
+    if (event->child() >= 0) {
+        // Qt 6.4 tells a control's new current item as the focus whether or
+        // not the control has it (QListView::currentChanged, QTabBar's
+        // current tab): a race chosen from code, by a reset or a hand-over,
+        // took Orca into the race list.
+        if (event->object() == QApplication::focusWidget())
+            passOn(event);
+        return;
+    }
+    // Qt 6.4 tells that a list has the focus, not which of its items is
+    // current, and Orca says "List with 7 items" and no race. The current
+    // item's focus is told in its place; the reader names the list with it.
     auto *view = qobject_cast<QAbstractItemView *>(event->object());
-    if (event->type() != QAccessible::Focus || event->child() >= 0 || !view ||
-        !view->currentIndex().isValid())
-        return nullptr;
-    QAccessibleInterface *list = event->accessibleInterface();
+    QAccessibleInterface *list = view ? event->accessibleInterface() : nullptr;
     QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
-    return table ? table->cellAt(view->currentIndex().row(), view->currentIndex().column()) : nullptr;
+    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    QAccessibleInterface *item =
+        table && current.isValid() ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!item) {
+        passOn(event);
+        return;
+    }
+    QAccessibleEvent itemFocus(item, QAccessible::Focus);
+    passOn(&itemFocus);
+}
+
+void putRight(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::Focus:
+        tellFocus(event);
+        return;
+    case QAccessible::TextSelectionChanged:
+        if (heldBack(event) || misleadingSelection(event))
+            return;
+        break;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+        if (heldBack(event))
+            return;
+        break;
+    default:
+        break;
+    }
+    passOn(event);
 }
 
 } // namespace
 
-void putRight(QAccessibleEvent *event, void (*deliver)(QAccessibleEvent *))
-{
-    if (misleads(event))
-        return;
-    QObject *object = event->object();
-    if (event->type() == QAccessible::Focus)
-        toldFocus = object;
-    if (QAccessibleInterface *item = currentItemOf(event)) {
-        QAccessibleEvent itemFocus(item, QAccessible::Focus);
-        deliver(&itemFocus);
-    } else {
-        deliver(event);
-    }
-    if (event->type() == QAccessible::ObjectDestroyed)
-        return;
-    if (QLineEdit *field = object ? fieldOf(object) : nullptr)
-        field->setProperty(toldTextProperty, field->text());
-}
-
 void putEventsRight()
 {
     static const bool installed = [] {
-        earlierHandler = QAccessible::installUpdateHandler(&tellAssistiveTools);
+        settleFocus(QApplication::focusWidget());
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                         [](QWidget *, QWidget *now) { settleFocus(now); });
+        earlierHandler = QAccessible::installUpdateHandler(&putRight);
         return true;
     }();
     Q_UNUSED(installed);
@@ -124,18 +171,19 @@ void putEventsRight()
 
 OneTextEvent::OneTextEvent(std::initializer_list<QPlainTextEdit *> memos)
 {
-    if (!QAccessible::isActive())
-        return;
-    for (QPlainTextEdit *memo : memos)
-        m_memos.push_back({memo, memo->toPlainText(), memo->document()->blockSignals(true)});
+    for (QPlainTextEdit *memo : memos) {
+        m_memos.push_back({memo, memo->toPlainText()});
+        ++quietMemos[memo];
+    }
 }
 
 OneTextEvent::~OneTextEvent()
 {
     for (const Quiet &quiet : m_memos) {
-        quiet.memo->document()->blockSignals(quiet.wasBlocked);
+        if (--quietMemos[quiet.memo] == 0)
+            quietMemos.remove(quiet.memo);
         const QString after = quiet.memo->toPlainText();
-        if (after == quiet.before || quiet.memo->isHidden())
+        if (after == quiet.before || quiet.memo->isHidden() || quietMemos.contains(quiet.memo))
             continue;
         QAccessibleTextUpdateEvent change(quiet.memo, 0, quiet.before, after);
         change.setCursorPosition(quiet.memo->textCursor().position());

@@ -25,7 +25,7 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     # missing, which now includes the arm64 packages.
 fi
 bash scripts/setup.sh g++-aarch64-linux-gnu qemu-user googletest ninja-build \
-    qt6-base-dev:arm64 libgl-dev:arm64 libmpfr-dev:arm64
+    qt6-base-dev:arm64 qt6-base-private-dev:arm64 libgl-dev:arm64 libmpfr-dev:arm64
 
 stage "build"
 cmake -G Ninja -S . -B "$build" \

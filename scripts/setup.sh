@@ -11,9 +11,11 @@
 set -euo pipefail
 source "$(dirname "$0")/steps.sh"
 
+# Qt's private headers: the accessibility layer hands events to Qt's platform
+# bridge itself, and the window tests switch accessibility on.
 build_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     libmpfr-dev libgmp-dev
 )
 if [ "${1:-}" = --build-only ]; then

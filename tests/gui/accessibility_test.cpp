@@ -6,7 +6,6 @@
 // names, values, the results told, assistive actions, and readable colours.
 // tests/a11y/atspi_check.py checks the same through the real AT-SPI bus.
 
-#include "app/accessible_events.h"
 #include "gui/gui_test_support.h"
 #include "kingdom_pages.h"
 
@@ -102,69 +101,6 @@ TEST_F(Accessibility, EveryStepOfTheSpinnerIsReported)
     QTest::keyClick(form->NrTP, Qt::Key_Down);
     QTest::keyClick(form->NrTP, Qt::Key_Down);
     EXPECT_EQ(reported, (std::vector<int>{2, 1})) << "a step at the end of the range changes nothing";
-}
-
-// What putRight hands on: each event's kind and what it is about.
-struct Told {
-    QAccessible::Event type;
-    QString about;
-    bool operator==(const Told &other) const { return type == other.type && about == other.about; }
-};
-void PrintTo(const Told &t, std::ostream *os)
-{
-    *os << "event " << int(t.type) << " about '" << t.about.toStdString() << "'";
-}
-std::vector<Told> told;
-void record(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    told.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
-}
-
-// Qt tells a field's selection as Tab leaves it (after the focus moved on)
-// and as Tab enters it (before the focus is told), and as its text is
-// replaced; a screen reader then says "Text unselected" of a field the user
-// left, reads the figure before the field's name, or mishears a step.
-TEST_F(Accessibility, AFieldsSelectionIsToldOnlyWhileTheUserIsInItAndNotAsItsTextIsReplaced)
-{
-    openPage(form->Calc);
-    QLineEdit *soldiers = form->OppSol, *archers = form->OppDef;
-    told.clear();
-    const auto tell = [](QAccessibleEvent &&event) { putRight(&event, &record); };
-
-    soldiers->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), soldiers);
-    tell(QAccessibleTextSelectionEvent(soldiers, 0, 4)); // Tab's select-all, before the focus is told
-    tell(QAccessibleEvent(soldiers, QAccessible::Focus));
-    tell(QAccessibleTextSelectionEvent(soldiers, 0, 2)); // the user's own selection
-
-    archers->setFocus();
-    tell(QAccessibleTextSelectionEvent(soldiers, -1, -1)); // dropped as Tab left it
-    tell(QAccessibleEvent(archers, QAccessible::Focus));
-    archers->setText(QStringLiteral("5")); // a step replaces the selected text
-    tell(QAccessibleTextSelectionEvent(archers, -1, -1));
-    tell(QAccessibleTextUpdateEvent(archers, 0, QStringLiteral("0"), QStringLiteral("5")));
-    tell(QAccessibleTextSelectionEvent(archers, 0, 1));
-    tell(QAccessibleTextSelectionEvent(archers, -1, -1)); // the user's own, on an unchanged text
-
-    const QString s = nameOf(soldiers), a = nameOf(archers);
-    EXPECT_EQ(told, (std::vector<Told>{{QAccessible::Focus, s},
-                                       {QAccessible::TextSelectionChanged, s},
-                                       {QAccessible::Focus, a},
-                                       {QAccessible::TextUpdated, a},
-                                       {QAccessible::TextSelectionChanged, a},
-                                       {QAccessible::TextSelectionChanged, a}}));
-}
-
-// Qt tells that a race list has the focus but not its current race.
-TEST_F(Accessibility, AListsFocusIsToldAsItsCurrentItems)
-{
-    openPage(form->Calc);
-    chooseItem(form->YouList, Elf);
-    told.clear();
-    QAccessibleEvent focus(form->YouList, QAccessible::Focus);
-    putRight(&focus, &record);
-    EXPECT_EQ(told, (std::vector<Told>{{QAccessible::Focus, QStringLiteral("Elf")}}));
 }
 
 struct Naming {

@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace kitwork::test {
 
@@ -43,7 +46,75 @@ void closeModalBox()
         box->reject();
 }
 
+std::vector<ToldEvent> &heard()
+{
+    static std::vector<ToldEvent> events;
+    return events;
+}
+
+void hear(QAccessibleEvent *event)
+{
+    ToldEvent told;
+    told.type = event->type();
+    told.object = event->object();
+    QAccessibleInterface *about = event->accessibleInterface();
+    told.name = about ? about->text(QAccessible::Name) : QString();
+    told.child = event->child();
+    told.event = event;
+    switch (event->type()) {
+    case QAccessible::TextSelectionChanged: {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        told.selectionStart = selection->selectionStart();
+        told.selectionEnd = selection->selectionEnd();
+        break;
+    }
+    case QAccessible::StateChanged:
+        told.activeChanged = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active;
+        break;
+    case QAccessible::TextInserted:
+        told.inserted = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+        break;
+    case QAccessible::TextUpdated:
+        told.inserted = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+        break;
+    default:
+        break;
+    }
+    heard().push_back(told);
+}
+
 } // namespace
+
+void PrintTo(const ToldEvent &told, std::ostream *out)
+{
+    *out << "event 0x" << std::hex << int(told.type) << std::dec << " about "
+         << (told.object ? told.object->objectName().toStdString() : std::string("(none)")) << " '"
+         << told.name.toStdString() << "'";
+    if (told.child >= 0)
+        *out << " child " << told.child;
+}
+
+void listenAsAScreenReader()
+{
+    QAccessible::installUpdateHandler(&hear);
+    setScreenReaderListening(true);
+}
+
+const std::vector<ToldEvent> &toldEvents()
+{
+    return heard();
+}
+
+void forgetTold()
+{
+    heard().clear();
+}
+
+void setScreenReaderListening(bool listening)
+{
+    // Qt's offscreen platform has no screen reader to switch it on.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(listening);
+}
 
 // Installed once by the test main: any modal box is closed within moments,
 // so a test never hangs on one.
@@ -60,6 +131,7 @@ void WindowTest::SetUp()
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    forgetTold();
 }
 
 void WindowTest::TearDown()

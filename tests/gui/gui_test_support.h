@@ -9,13 +9,16 @@
 #include "app/Unit1.h"
 #include "qt_printers.h"
 
+#include <QAccessible>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +34,33 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
+
+// An event the program told assistive tools, as the bridge of a screen
+// reader hears it: through the update handler installed before the
+// program's event layer, which hands it every event it keeps.
+struct ToldEvent {
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    QPointer<QObject> object;
+    QString name; // of what the event is about: a list's item for its focus
+    int child = -1;
+    const QAccessibleEvent *event = nullptr; // the very event handed on
+    // For a selection, the selected range; for a state change, whether the
+    // active state changed; for a text change, the text inserted.
+    int selectionStart = -1, selectionEnd = -1;
+    bool activeChanged = false;
+    QString inserted;
+};
+void PrintTo(const ToldEvent &told, std::ostream *out);
+
+// Switches accessibility on as a running screen reader does, and listens
+// to what the program tells; called once by the test main, before any
+// window exists.
+void listenAsAScreenReader();
+// What was told since the test's window was shown, or since forgetTold().
+const std::vector<ToldEvent> &toldEvents();
+void forgetTold();
+// A screen reader starting or ending: accessibility switched on or off.
+void setScreenReaderListening(bool listening);
 
 // A fresh main window per test, shown (offscreen) as at program start.
 class WindowTest : public ::testing::Test {
