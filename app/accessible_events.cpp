@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +105,48 @@ bool heldBack(const QAccessibleEvent *event)
     return quietMemos.contains(event->object());
 }
 
+// After one of its boxes closes, Qt activates the window again before it
+// gives the focus back, and Orca 43 reads the window's title, every panel
+// around the focus and each panel's loose labels before the field. Qt 6.4's
+// AT-SPI bridge tells a window's activation from the spontaneous
+// WindowActivate event alone (QSpiApplicationAdaptor), outside this layer;
+// so the window gets that one event sent instead, and Orca meets the focus
+// first and reads the field alone. Installed last, this filter is the
+// application's first.
+class ComeBackQuietly : public QObject {
+public:
+    explicit ComeBackQuietly(QWidget *window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+        // The window need not come back: the user may have gone to another
+        // program meanwhile.
+        QTimer::singleShot(5000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !event->spontaneous())
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (target != m_window)
+            return false;
+        QCoreApplication::sendEvent(target, event);
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+void comeBackQuietly(const QAccessibleEvent *event)
+{
+    const auto *box = qobject_cast<const QDialog *>(event->object());
+    if (box && box->parentWidget())
+        new ComeBackQuietly(box->parentWidget()->window());
+}
+
 void tellFocus(QAccessibleEvent *event)
 {
     if (event->child() >= 0) {
@@ -148,6 +191,9 @@ void putRight(QAccessibleEvent *event)
     case QAccessible::TextCaretMoved:
         if (heldBack(event))
             return;
+        break;
+    case QAccessible::DialogEnd:
+        comeBackQuietly(event);
         break;
     default:
         break;

@@ -4,9 +4,10 @@
 // What a screen reader is told through the program's event layer, heard
 // where its bridge hears it (gui_test_support.h) while the window is worked
 // with the keyboard: a field's selection only as the user's own, a list's
-// focus only with its current item and only while it has the focus, a
-// memo's rewrite as one change, and every other event as Qt made it.
-// tests/a11y/orca_check.py hears the same from the real Orca.
+// focus only with its current item and only while it has the focus, a box's
+// closing without the window read again, a memo's rewrite as one change,
+// and every other event as Qt made it. tests/a11y/orca_check.py hears the
+// same from the real Orca.
 
 #include "calc/race.h"
 #include "cb_reports.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -167,6 +169,46 @@ TEST_F(EventLayer, TheCBHandOverLandsOnTheRaceListWithTheRaceItChose)
                             [](const ToldEvent &told) { return raceListItems().contains(told.name); }),
               1)
         << ::testing::PrintToString(focus);
+}
+
+// After one of its boxes closes, Qt activates the window again before it
+// gives the focus back, and a reader told of it reads the window, its
+// panels and their loose labels before the field. Qt's AT-SPI bridge tells
+// an activation from the spontaneous WindowActivate event alone; it is
+// heard here where the bridge hears it, an application event filter. Qt's
+// offscreen platform activates no window as a box closes, so the window is
+// activated here as the window system would.
+TEST_F(EventLayer, AWindowComingBackFromItsBoxIsNotToldAsActivatedFromOutside)
+{
+    struct Activations : QObject {
+        QObject *window = nullptr;
+        std::vector<bool> spontaneous;
+        bool eventFilter(QObject *target, QEvent *event) override
+        {
+            if (target == window && event->type() == QEvent::WindowActivate)
+                spontaneous.push_back(event->spontaneous());
+            return false;
+        }
+    } bridge;
+    bridge.window = form.get();
+    qApp->installEventFilter(&bridge);
+    const auto comeBack = [this] {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+    };
+    comeBack();
+    {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Convertion Error"), QStringLiteral("x"),
+                        QMessageBox::Ok, form.get());
+        box.show();
+        box.hide();
+    }
+    comeBack();
+    comeBack();
+    qApp->removeEventFilter(&bridge);
+    EXPECT_EQ(bridge.spontaneous, (std::vector<bool>{true, false, true}))
+        << "from another program; back from its box, the window still activated; from another program again";
 }
 
 // A conversion rewrites its memo line by line; a reader flooded with a
