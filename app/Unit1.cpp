@@ -80,52 +80,42 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+template <typename Control, typename Signal>
+void TForm1::bind(Control *control, Signal signal, void (TForm1::*handler)(QObject *),
+                  const std::function<QString()> &told)
+{
+    connect(control, signal, this, [this, control, handler, told] {
+        runGuarded(this, [&] {
+            {
+                OneTextEvent oneChange({CB, Fin, KDForum});
+                (this->*handler)(control);
+            }
+            if (told)
+                announcer->announce(told());
+        });
+    });
+}
+
 void TForm1::bindEvents()
 {
-    using Handler = void (TForm1::*)(QObject *);
-    const auto onClick = [this](QAbstractButton *control, Handler handler) {
-        connect(control, &QAbstractButton::clicked, this, [this, control, handler] {
-            runGuarded(this, [&] {
-                {
-                    OneTextEvent told({CB, Fin, KDForum});
-                    (this->*handler)(control);
-                }
-                tellResult(control);
-            });
-        });
-    };
-    onClick(KDConvert, &TForm1::KDConvertClick);
-    onClick(KDReset, &TForm1::KDResetClick);
-    onClick(TPCheck, &TForm1::TPCheckClick);
-    onClick(MaxTP, &TForm1::MaxTPClick);
-    onClick(Output, &TForm1::OutputClick);
-    onClick(Button1, &TForm1::Button1Click);
-    onClick(Button2, &TForm1::Button2Click);
-    onClick(Button4, &TForm1::Button4Click);
-    onClick(CalcButton, &TForm1::CalcButtonClick);
-    onClick(SwitchButton, &TForm1::SwitchButtonClick);
-    onClick(ResetButton, &TForm1::ResetButtonClick);
-    onClick(SendSoMToCalc, &TForm1::SendSoMToCalcClick);
-
-    connect(ProvCombo, &ComboBox::userChanged, this,
-            [this] {
-                runGuarded(this, [this] {
-                    ProvComboChange(ProvCombo);
-                    tellResult(ProvCombo);
-                });
-            });
-    connect(OppList, &ListBox::userClicked, this, [this] {
-        runGuarded(this, [this] {
-            OppListClick(OppList);
-            tellResult(OppList);
-        });
-    });
-    connect(YouList, &ListBox::userClicked, this, [this] {
-        runGuarded(this, [this] {
-            YouListClick(YouList);
-            tellResult(YouList);
-        });
-    });
+    const auto clicked = &QAbstractButton::clicked;
+    const auto calculated = [this] { return calcResult(); };
+    const auto handedOver = [this] { return handOverResult(); };
+    bind(KDConvert, clicked, &TForm1::KDConvertClick, [this] { return kingdomResult(); });
+    bind(KDReset, clicked, &TForm1::KDResetClick, [] { return tr("Kingdom figures cleared"); });
+    bind(TPCheck, clicked, &TForm1::TPCheckClick);
+    bind(MaxTP, clicked, &TForm1::MaxTPClick);
+    bind(Output, clicked, &TForm1::OutputClick, [this] { return forumReportResult(); });
+    bind(ProvCombo, &ComboBox::userChanged, &TForm1::ProvComboChange, [this] { return provinceResult(); });
+    bind(Button1, clicked, &TForm1::Button1Click, [this] { return forumTextResult(); });
+    bind(Button2, clicked, &TForm1::Button2Click, handedOver);
+    bind(Button4, clicked, &TForm1::Button4Click);
+    bind(OppList, &ListBox::userClicked, &TForm1::OppListClick, calculated);
+    bind(YouList, &ListBox::userClicked, &TForm1::YouListClick, calculated);
+    bind(CalcButton, clicked, &TForm1::CalcButtonClick, calculated);
+    bind(SwitchButton, clicked, &TForm1::SwitchButtonClick, [this] { return modeResult(); });
+    bind(ResetButton, clicked, &TForm1::ResetButtonClick, [] { return tr("Calculator reset"); });
+    bind(SendSoMToCalc, clicked, &TForm1::SendSoMToCalcClick, handedOver);
 }
 
 } // namespace kitwork

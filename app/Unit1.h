@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace kitwork {
 
@@ -148,14 +149,25 @@ private:
     void createResultRows();
     void createSoMPage();
     void bindEvents();
+    // Runs the handler on each of the control's signals, under the guard that
+    // shows errors, and then tells a screen reader what it made (told, when
+    // given: an empty text tells nothing).
+    template <typename Control, typename Signal>
+    void bind(Control *control, Signal signal, void (TForm1::*handler)(QObject *),
+              const std::function<QString()> &told = {});
     // Assistive names, descriptions and keys beyond what the screen shows.
     void nameKingdomControls();
     void nameCalcControls();
     void nameOtherControls();
     void addKeyboardRoutes();
-    void tellResult(QObject *control);
+    // What a screen reader is told once an action has run.
     QString kingdomResult() const;
+    QString provinceResult() const;
+    QString forumReportResult() const;
+    QString forumTextResult() const;
+    QString modeResult() const;
     QString calcResult() const;
+    QString handOverResult() const;
 };
 
 // The Kingdom page's count of each race, in race order: the caption's and

@@ -17,6 +17,9 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
 
 void Announcer::announce(const QString &message)
 {
+    // A notification without words is still spoken: "notification".
+    if (message.isEmpty())
+        return;
     // A notification that comes into view is what screen readers speak
     // unasked; Qt tells them when a widget is shown.
     setAccessibleName(message);

@@ -17,6 +17,7 @@ class Announcer : public QWidget {
     Q_OBJECT
 public:
     explicit Announcer(QWidget *window);
+    // Says nothing for an empty message.
     void announce(const QString &message);
 };
 

@@ -254,45 +254,55 @@ void TForm1::addKeyboardRoutes()
     onCalcPage();
 }
 
-void TForm1::tellResult(QObject *control)
-{
-    if (control == KDConvert) {
-        announcer->announce(kingdomResult());
-    } else if (control == KDReset) {
-        announcer->announce(tr("Kingdom figures cleared"));
-    } else if (control == ProvCombo) {
-        QStringList figures{ProvCombo->text().trimmed()};
-        for (const Label *figure : {RaceL, AcresL, NWL, FameL, NWperAcreL})
-            figures << figure->accessibleName();
-        announcer->announce(figures.join(QStringLiteral(". ")));
-    } else if (control == Output) {
-        int lines = 0;
-        for (int n = 0; n < KDForum->lines().count(); ++n)
-            lines += KDForum->lines().line(n).isEmpty() ? 0 : 1;
-        announcer->announce(lines == 1 ? tr("Forum report written, 1 line, in place of the kingdom page")
-                                       : tr("Forum report written, %1 lines, in place of the kingdom page")
-                                             .arg(lines));
-    } else if (control == Button1) {
-        announcer->announce(ClipCheck->isChecked() ? tr("Forum text written and copied to the clipboard")
-                                                   : tr("Forum text written in place of the report"));
-    } else if (control == SwitchButton) {
-        // Qt tells the button's new caption in a form Orca cannot speak; the
-        // mode is told here instead.
-        announcer->announce(
-            QString::fromLatin1(calcMode == CalcMode::Check ? toCheckModeCaption : toTellModeCaption));
-    } else if (control == ResetButton) {
-        announcer->announce(tr("Calculator reset"));
-    } else if (control == CalcButton || control == OppList || control == YouList || control == Button2 ||
-               control == SendSoMToCalc) {
-        announcer->announce(calcResult());
-    }
-}
-
 QString TForm1::kingdomResult() const
 {
     QStringList parts{tr("%n provinces", "", ProvCombo->count())};
     for (const Label *figure : {TNWL, TAcresL, ANWperAcreL, ANWL, AAcresL, AFameL})
         parts << figure->accessibleName();
+    return parts.join(QStringLiteral(". "));
+}
+
+QString TForm1::provinceResult() const
+{
+    QStringList figures{ProvCombo->text().trimmed()};
+    for (const Label *figure : {RaceL, AcresL, NWL, FameL, NWperAcreL})
+        figures << figure->accessibleName();
+    return figures.join(QStringLiteral(". "));
+}
+
+QString TForm1::forumReportResult() const
+{
+    int lines = 0;
+    for (int n = 0; n < KDForum->lines().count(); ++n)
+        lines += KDForum->lines().line(n).isEmpty() ? 0 : 1;
+    return lines == 1 ? tr("Forum report written, 1 line, in place of the kingdom page")
+                      : tr("Forum report written, %1 lines, in place of the kingdom page").arg(lines);
+}
+
+QString TForm1::forumTextResult() const
+{
+    return ClipCheck->isChecked() ? tr("Forum text written and copied to the clipboard")
+                                  : tr("Forum text written in place of the report");
+}
+
+// Qt tells the focused button's new caption in a form Orca cannot speak; the
+// mode is told instead.
+QString TForm1::modeResult() const
+{
+    return QString::fromLatin1(calcMode == CalcMode::Check ? toCheckModeCaption : toTellModeCaption);
+}
+
+// A hand-over chooses the opponent's race from its report, and the focus it
+// leaves on the Calculator page need not be on the race list: the race is
+// told with the result.
+QString TForm1::handOverResult() const
+{
+    QStringList parts;
+    if (const QListWidgetItem *race = OppList->currentItem())
+        parts << OppList->accessibleName() + QStringLiteral(": ") + race->text();
+    const QString result = calcResult();
+    if (!result.isEmpty())
+        parts << result;
     return parts.join(QStringLiteral(". "));
 }
 

@@ -6,6 +6,7 @@
 // reader takes for a field's name, and the results told where the focus is
 // not. tests/a11y/orca_check.py hears the same from the real Orca.
 
+#include "cb_reports.h"
 #include "gui/gui_test_support.h"
 #include "kingdom_pages.h"
 
@@ -186,6 +187,51 @@ TEST_F(ScreenReader, ResultsAwayFromTheFocusAreTold)
     form->YouRelation->setFocus();
     QTest::keyClick(form->YouRelation, Qt::Key_Down);
     EXPECT_EQ(told(), QStringLiteral("Your relation to them: ") + form->YouRelation->text());
+}
+
+// The messages the announcer told since the test's window was shown.
+QStringList announcements(const TForm1 &form)
+{
+    QStringList said;
+    for (const ToldEvent &told : toldEvents())
+        if (told.type == QAccessible::ObjectShow && told.object == form.announcer)
+            said << told.name;
+    return said;
+}
+
+// The CB hand-over lands on the race list, which says the race; the SoM
+// hand-over may land anywhere on the page. Both tell the race they chose.
+TEST_F(ScreenReader, HandOversTellTheRaceTheyChoseWithTheResult)
+{
+    const QString told =
+        QStringLiteral("Opponents race: Orc. Total defensive points: 3540. Drakes needed: 591, "
+                       "or Harpies needed: 1181, or Soldiers needed: 3541");
+    openPage(form->SoMSheet);
+    pasteInto(form->SoM, QStringLiteral("Military report of Mistvale\n\nUnit Number Strength\n\n"
+                                        "Soldiers 1000 home\nWarriors 500 home\nHammerthrowers 400 home\n"
+                                        "Ogres 300 home\nThieves 30 home"));
+    forgetTold();
+    click(form->SendSoMToCalc);
+    EXPECT_EQ(announcements(*form), QStringList{told});
+
+    openPage(form->CBConverter);
+    form->CB->setPlainText(cbReport(orcArmy).join(u'\n'));
+    click(form->Button1);
+    form->OppList->setItemIndex(Elf);
+    forgetTold();
+    click(form->Button2);
+    EXPECT_EQ(announcements(*form), QStringList{told});
+}
+
+// A calculation stopped by its box leaves nothing to tell, and a reader
+// speaks an empty notification as "notification".
+TEST_F(ScreenReader, NothingIsToldWithoutWords)
+{
+    openPage(form->Calc);
+    typeInto(form->OppSol, QStringLiteral("1x"));
+    forgetTold();
+    EXPECT_EQ(expectBoxes([&] { pressEnter(form->OppSol); }).size(), 1U);
+    EXPECT_TRUE(announcements(*form).isEmpty()) << announcements(*form).join(u'|').toStdString();
 }
 
 } // namespace
