@@ -228,6 +228,20 @@ void TForm1::addKeyboardRoutes()
         connect(memo, &Memo::pasted, this, [this](int lines) {
             announcer->announce(lines == 1 ? tr("1 line pasted") : tr("%1 lines pasted").arg(lines));
         });
+    // A key a field refuses changes nothing on screen; the reason is told.
+    const QString digits = tr("at most %1 digits"), characters = tr("at most %1 characters");
+    for (auto [field, limit] : {std::pair{OppSol, digits},
+                                {OppDef, digits},
+                                {OppElite, digits},
+                                {YouElite, digits},
+                                {YouOff, digits},
+                                {YouSol, digits},
+                                {GuardText, characters},
+                                {StrongHoldText, characters}}) {
+        const auto *typing = qobject_cast<const TypingLimit *>(field->validator());
+        connect(typing, &TypingLimit::refused, this,
+                [this, told = limit.arg(typing->maximum())] { announcer->announce(told); });
+    }
     connect(TPUpDown, &UpDown::valueChanged, this,
             [this](int value) { announcer->announce(tr("%1 top provinces").arg(value)); });
     // A box's name stays what it chooses, so a new choice is told as such.

@@ -16,8 +16,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QValidator>
 #include <QtMath>
+
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include "app/browser_page.h"
@@ -314,47 +315,42 @@ void GroupBox::paintEvent(QPaintEvent *event)
     painter.drawText(caption, Qt::AlignCenter | Qt::TextHideMnemonic, title());
 }
 
-namespace {
+TypingLimit::TypingLimit(int maxChars, QLineEdit *edit)
+    : QValidator(edit), m_edit(edit), m_max(maxChars), m_last(edit->text())
+{
+    // Edits are validated before textChanged reports them, so m_last is the
+    // text before the edit under validation.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_last = text;
+        m_refusing = false;
+    });
+    // Anything else the user does between two refused keys makes the next
+    // one news again.
+    const auto news = [this] { m_refusing = false; };
+    connect(edit, &QLineEdit::cursorPositionChanged, this, news);
+    connect(edit, &QLineEdit::selectionChanged, this, news);
+}
 
-// Limits the user's edits only: text set from code (an unmodified field)
-// may be longer, and the user may shorten or retype such a text but not
-// lengthen it. A paste is cut to the room left, as users know it.
-class TypingLimit final : public QValidator {
-public:
-    TypingLimit(int maxChars, QLineEdit *edit)
-        : QValidator(edit), m_edit(edit), m_max(maxChars), m_last(edit->text())
-    {
-        // Edits are validated before textChanged reports them, so m_last is
-        // the text before the edit under validation.
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
-    }
-
-    State validate(QString &input, int &pos) const override
-    {
-        if (!m_edit->isModified() || input.size() <= m_max || input.size() <= m_last.size())
-            return Acceptable;
-        qsizetype prefix = 0;
-        while (prefix < input.size() && prefix < m_last.size() && input[prefix] == m_last[prefix])
-            ++prefix;
-        qsizetype suffix = 0;
-        while (suffix < input.size() - prefix && suffix < m_last.size() - prefix &&
-               input[input.size() - 1 - suffix] == m_last[m_last.size() - 1 - suffix])
-            ++suffix;
-        const qsizetype room = m_max - (prefix + suffix);
-        if (room <= 0)
-            return Invalid;
-        input = input.left(prefix) + input.mid(prefix, room) + input.right(suffix);
-        pos = int(prefix + room);
+QValidator::State TypingLimit::validate(QString &input, int &pos) const
+{
+    if (!m_edit->isModified() || input.size() <= m_max || input.size() <= m_last.size())
         return Acceptable;
-    }
-
-private:
-    QLineEdit *m_edit;
-    int m_max;
-    QString m_last;
-};
-
-} // namespace
+    qsizetype prefix = 0;
+    while (prefix < input.size() && prefix < m_last.size() && input[prefix] == m_last[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < input.size() - prefix && suffix < m_last.size() - prefix &&
+           input[input.size() - 1 - suffix] == m_last[m_last.size() - 1 - suffix])
+        ++suffix;
+    if (!std::exchange(m_refusing, true))
+        emit refused();
+    const qsizetype room = m_max - (prefix + suffix);
+    if (room <= 0)
+        return Invalid;
+    input = input.left(prefix) + input.mid(prefix, room) + input.right(suffix);
+    pos = int(prefix + room);
+    return Acceptable;
+}
 
 void limitTyping(QLineEdit *edit, int maxChars)
 {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QValidator>
 #include <QWidget>
 
 class QToolButton;
@@ -202,8 +203,30 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// Limits what the user can type into a field; text set from code may be
-// longer (hand-overs place whole numbers into these fields).
+// Limits the user's edits of a field to so many characters. Text set from
+// code may be longer (hand-overs place whole numbers into these fields); the
+// user may shorten or retype such a text but not lengthen it. A paste is
+// cut to the room left, as users know it.
+class TypingLimit final : public QValidator {
+    Q_OBJECT
+public:
+    TypingLimit(int maxChars, QLineEdit *edit);
+
+    int maximum() const { return m_max; }
+    State validate(QString &input, int &pos) const override;
+
+signals:
+    // Some of what the user typed or pasted did not fit and was left out;
+    // once for keys refused one after another with nothing done between.
+    void refused() const;
+
+private:
+    QLineEdit *m_edit;
+    int m_max;
+    QString m_last;
+    mutable bool m_refusing = false;
+};
+
 void limitTyping(QLineEdit *edit, int maxChars);
 
 // A page with a default button: Enter pressed on the page, in a control that

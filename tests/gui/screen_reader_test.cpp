@@ -199,6 +199,62 @@ QStringList announcements(const TForm1 &form)
     return said;
 }
 
+struct Refusal {
+    const char *field;
+    const char *typed;
+    const char *kept;
+    const char *told;
+};
+
+void PrintTo(const Refusal &refusal, std::ostream *os)
+{
+    *os << refusal.typed << " into " << refusal.field;
+}
+
+class RefusedTyping : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+// A key refused at a field's limit changes nothing on screen: without a
+// word, the player heard his key and took the next result for his number.
+TEST_P(RefusedTyping, IsToldOnceWithItsReasonAndTheFieldKeepsWhatFits)
+{
+    openPage(form->Calc);
+    auto *field = find<QLineEdit>(GetParam().field);
+    typeInto(field, QString::fromLatin1(GetParam().typed));
+    const QString told = QString::fromLatin1(GetParam().told);
+    EXPECT_EQ(field->text(), QString::fromLatin1(GetParam().kept));
+    EXPECT_EQ(announcements(*form), QStringList{told});
+
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, QStringLiteral("9"));
+    EXPECT_EQ(field->text(), QString::fromLatin1(GetParam().kept));
+    EXPECT_EQ(announcements(*form), (QStringList{told, told})) << "a key refused again after a move";
+
+    forgetTold();
+    QApplication::clipboard()->setText(QStringLiteral("98765432"));
+    typeInto(field, QString());
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text().size(), QString::fromLatin1(GetParam().kept).size())
+        << "a paste is cut to the room";
+    EXPECT_EQ(announcements(*form), QStringList{QString::fromLatin1(GetParam().told)});
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenReader, RefusedTyping,
+                         ::testing::Values(Refusal{"OppSol", "123456", "12345", "at most 5 digits"},
+                                           Refusal{"OppElite", "1234567", "12345", "at most 5 digits"},
+                                           Refusal{"GuardText", "2.55", "2.5", "at most 3 characters"}),
+                         [](const auto &info) { return std::string(info.param.field); });
+
+TEST_F(ScreenReader, TypingWithinALimitRefusesNothingAndTellsNothing)
+{
+    openPage(form->Calc);
+    typeInto(form->OppSol, QStringLiteral("12345"));
+    form->OppSol->setText(QStringLiteral("1234567"));
+    form->OppSol->setFocus();
+    QTest::keyClick(form->OppSol, Qt::Key_Backspace);
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("123456")) << "a longer number from a hand-over";
+    EXPECT_TRUE(announcements(*form).isEmpty()) << announcements(*form).join(u'|').toStdString();
+}
+
 // The CB hand-over lands on the race list, which says the race; the SoM
 // hand-over may land anywhere on the page. Both tell the race they chose.
 TEST_F(ScreenReader, HandOversTellTheRaceTheyChoseWithTheResult)
