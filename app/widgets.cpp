@@ -149,8 +149,12 @@ void Memo::pasteFromClipboard()
 void Memo::insertFromMimeData(const QMimeData *source)
 {
     QPlainTextEdit::insertFromMimeData(source);
-    if (source->hasText())
-        emit pasted(int(splitLines(source->text()).size()));
+    if (!source->hasText())
+        return;
+    QStringList lines = splitLines(source->text());
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    emit pasted(int(lines.size()));
 }
 
 void Memo::copyAllToClipboard()

@@ -76,7 +76,8 @@ public:
     void copyAllToClipboard();
 
 signals:
-    // Text was pasted in, so many lines of it.
+    // Text was pasted in, so many lines of it as the user sees: a final line
+    // break ends the last line and opens none.
     void pasted(int lines);
 
 protected:

@@ -255,6 +255,27 @@ TEST_F(ScreenReader, TypingWithinALimitRefusesNothingAndTellsNothing)
     EXPECT_TRUE(announcements(*form).isEmpty()) << announcements(*form).join(u'|').toStdString();
 }
 
+// Text copied from a browser ends with a line break, which opens no line
+// the user sees.
+TEST_F(ScreenReader, PastedLinesAreCountedAsTheUserSeesThem)
+{
+    struct Paste {
+        const char *text;
+        const char *told;
+    };
+    openPage(form->SoMSheet);
+    for (const Paste &paste :
+         {Paste{"Soldiers 1000 home", "1 line pasted"}, Paste{"a\nb\nc", "3 lines pasted"},
+          Paste{"a\nb\nc\n", "3 lines pasted"}, Paste{"a\r\nb\r\n", "2 lines pasted"},
+          Paste{"a\n\n", "2 lines pasted"}, Paste{"\n", "1 line pasted"}}) {
+        SCOPED_TRACE(QString::fromLatin1(paste.text).toStdString());
+        form->SoM->clear();
+        forgetTold();
+        pasteInto(form->SoM, QString::fromLatin1(paste.text));
+        EXPECT_EQ(announcements(*form), QStringList{QString::fromLatin1(paste.told)});
+    }
+}
+
 // The CB hand-over lands on the race list, which says the race; the SoM
 // hand-over may land anywhere on the page. Both tell the race they chose.
 TEST_F(ScreenReader, HandOversTellTheRaceTheyChoseWithTheResult)
