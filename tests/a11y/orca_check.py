@@ -3,17 +3,19 @@
 # Copyright (C) 2026 The Vestaran Kitwork developers
 """Runs the real Orca screen reader over the real program, keyboard only, as
 a blind player works it, and compares what Orca says with what it must say
-(tests/a11y/orca_phrases.txt), walk by walk: every phrase heard once and in
-order, and no forbidden phrase at all.
+(tests/a11y/orca_phrases.txt), part by part of two walks, each on the
+program started afresh: every phrase heard once and in order, and no
+forbidden phrase at all.
 
 What Orca says is read from its debug log ("SPEECH OUTPUT" lines); every
-step waits on that log, never on a fixed pause. Speech goes through
-speech-dispatcher and espeak-ng into libao's null driver, so no sound card
-is needed.
+step waits until that log has gone quiet and Orca and the program are idle,
+never for a fixed pause. Speech goes through speech-dispatcher and espeak-ng
+into libao's null driver, so no sound card is needed.
 
 Run inside its own D-Bus session (scripts/orca_check.sh does that):
-    dbus-run-session -- /usr/bin/python3 orca_check.py path/to/kitwork [--transcript]
-With --transcript it also prints everything Orca said, walk by walk.
+    dbus-run-session -- /usr/bin/python3 orca_check.py path/to/kitwork [WALK] [--transcript]
+WALK (first or second) runs that walk alone. With --transcript it also
+prints everything Orca said, part by part.
 """
 
 import os
@@ -40,6 +42,19 @@ QUIET = 0.5
 STEP_LIMIT = 12.0
 
 
+def cpu_ticks(pids):
+    """The processor time the processes have used so far, in clock ticks."""
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except (OSError, IndexError, ValueError):
+            pass
+    return total
+
+
 class Orca:
     """What Orca has said so far, read from its debug log."""
 
@@ -48,6 +63,10 @@ class Orca:
         self.offset = 0
         self.pending = ""
         self.spoken = []
+        # Orca and the program: a step is spoken only when neither works
+        # any more. On a busy machine either may pause longer than QUIET
+        # between two events without being done.
+        self.workers = []
 
     def read(self):
         """New speech since the last read; True when the log grew."""
@@ -74,9 +93,12 @@ class Orca:
         given, until `until` says the speech so far is enough)."""
         end = time.monotonic() + limit
         still_since = time.monotonic()
+        ticks = cpu_ticks(self.workers)
         while time.monotonic() < end:
-            if self.read():
+            now_ticks = cpu_ticks(self.workers)
+            if self.read() or now_ticks != ticks:
                 still_since = time.monotonic()
+                ticks = now_ticks
             elif time.monotonic() - still_since >= QUIET and (until is None or until(self.spoken)):
                 return True
             time.sleep(0.05)
@@ -92,11 +114,11 @@ def load_table(path):
             line = raw.rstrip("\n")
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
-            m = re.fullmatch(r"\[(\w+)\]", line.strip())
+            m = re.fullmatch(r"\[([\w-]+)\]", line.strip())
             if m:
                 current = walks.setdefault(m.group(1), [])
                 continue
-            m = re.fullmatch(r"(heard|said|never)\s+(.+)", line.strip())
+            m = re.fullmatch(r"(heard|said|next|never)\s+(.+)", line.strip())
             if not m or current is None:
                 raise SystemExit(f"{path}:{number}: cannot read {line!r}")
             current.append((m.group(1), m.group(2)))
@@ -104,10 +126,10 @@ def load_table(path):
 
 
 def phrase_pattern(kind, text):
-    """A phrase matches where its words stand in an utterance (or, said, as
-    the whole utterance); a number matches only whole, so "480" is not heard
-    in "4805" nor "100" in "1000"."""
-    if kind == "said":
+    """A phrase matches where its words stand in an utterance (or, said and
+    next, as the whole utterance); a number matches only whole, so "480" is
+    not heard in "4805" nor "100" in "1000"."""
+    if kind in ("said", "next"):
         return re.compile(re.escape(text.strip()) + r"\s*\Z")
     pattern = re.escape(text)
     if text[0].isdigit():
@@ -119,33 +141,42 @@ def phrase_pattern(kind, text):
 
 def heard_all(phrases):
     """Whether every phrase a walk must hear has been said by now."""
-    patterns = [phrase_pattern(kind, text) for kind, text in phrases if kind != "never"]
+    patterns = [phrase_pattern(kind, text) for kind, text in phrases if kind in ("heard", "said")]
     return lambda spoken: all(any(p.search(s) for s in spoken) for p in patterns)
 
 
-def compare(walk, phrases, spoken):
-    """Failures of one walk: each heard phrase once and in order, after the
-    previous one; no never phrase anywhere."""
+def compare(part, phrases, spoken):
+    """Failures of one part of a walk: each heard phrase once and in order,
+    after the previous one; a next phrase right after the previous one; no
+    never phrase anywhere."""
     failures = []
     position = 0
     for kind, text in phrases:
         pattern = phrase_pattern(kind, text)
+        if kind == "next":
+            following = spoken[position + 1] if position + 1 < len(spoken) else None
+            if following is None or not pattern.fullmatch(following.strip()):
+                before = spoken[position] if position < len(spoken) else None
+                failures.append(f"{part}: after {before!r} came {following!r}, not {text!r}")
+            else:
+                position += 1
+            continue
         if kind == "said":
             hits = [i for i, said in enumerate(spoken) if pattern.fullmatch(said.strip())]
         else:
             hits = [i for i, said in enumerate(spoken) if pattern.search(said)]
         if kind == "never":
             for i in hits:
-                failures.append(f"{walk}: heard the forbidden {text!r} in {spoken[i]!r}")
+                failures.append(f"{part}: heard the forbidden {text!r} in {spoken[i]!r}")
             continue
         if not hits:
-            failures.append(f"{walk}: never heard {text!r}")
+            failures.append(f"{part}: never heard {text!r}")
             continue
         if len(hits) > 1:
-            failures.append(f"{walk}: heard {text!r} {len(hits)} times: {[spoken[i] for i in hits]}")
+            failures.append(f"{part}: heard {text!r} {len(hits)} times: {[spoken[i] for i in hits]}")
         later = [i for i in hits if i >= position]
         if not later:
-            failures.append(f"{walk}: heard {text!r} out of order ({spoken[hits[0]]!r} came too early)")
+            failures.append(f"{part}: heard {text!r} out of order ({spoken[hits[0]]!r} came too early)")
             continue
         position = later[0]
     return failures
@@ -185,7 +216,22 @@ class Desktop:
                              stdout=subprocess.PIPE)
         os.environ["DISPLAY"] = ":" + display.stdout.readline().decode().strip()
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL)
-        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A window mapped before the window manager runs is never made
+        # active, and Orca then hears nothing of it.
+        manager_log = open(os.path.join(self.home, "openbox.log"), "w")
+        for _ in range(3):
+            manager = self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=manager_log)
+            for _ in range(100):
+                if subprocess.run(["xdotool", "get_desktop"], capture_output=True).returncode == 0:
+                    break
+                time.sleep(0.05)
+            else:
+                self.stop(manager)
+                continue
+            break
+        else:
+            with open(os.path.join(self.home, "openbox.log")) as log:
+                raise SystemExit("the window manager never ran:\n" + log.read())
         # Our own speech server, so it is ours to stop, speaking into libao's null driver.
         config = os.path.join(self.home, "speech-dispatcher")
         shutil.copytree("/etc/speech-dispatcher", config)
@@ -200,8 +246,18 @@ class Desktop:
         master, terminal = os.openpty()
         tty.setraw(terminal)
         threading.Thread(target=copy_terminal, args=(master, self.log), daemon=True).start()
-        self.orca = self.start(["orca", "--debug-file", os.ttyname(terminal)], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+        # Orca will not start while another Orca of the same user runs, and
+        # asks pgrep; another check's Orca has a display and buses of its
+        # own, so neither need know of the other. Run by its interpreter,
+        # this one is no process named orca to theirs.
+        shims = os.path.join(self.home, "bin")
+        os.makedirs(shims)
+        with open(os.path.join(shims, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(shims, "pgrep"), 0o755)
+        env = dict(os.environ, PATH=shims + os.pathsep + os.environ.get("PATH", ""))
+        self.orca = self.start([sys.executable, shutil.which("orca"), "--debug-file", os.ttyname(terminal)],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Held open here too: a terminal nobody holds reads as closed.
         self.terminal = terminal
         return Orca(self.log)
@@ -209,6 +265,13 @@ class Desktop:
     def run_program(self):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.app = self.start([self.program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The window is worked with the keyboard, so it must have it.
+        try:
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.app.pid),
+                            "windowactivate", "--sync"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=30)
+        except subprocess.TimeoutExpired:
+            pass  # told as the window Orca never names
 
     def copy(self, text):
         """Puts text on the clipboard, as copying it in a browser would."""
@@ -247,18 +310,36 @@ class Desktop:
             os.close(self.terminal)
 
 
+MODIFIERS = {"ctrl", "shift", "alt"}
+
+
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    """Presses each key in turn as a person does: a modifier goes down
+    first and comes up last, with time between, so the screen reader sees
+    the chord whole (xdotool's "key ctrl+Home" can let go of Ctrl before
+    Orca has seen Home, and Orca then takes it for Home)."""
+    for name in names:
+        *held, key = name.split("+")
+        if not held or not MODIFIERS.issuperset(held):
+            subprocess.run(["xdotool", "key", name], check=True)
+            continue
+        subprocess.run(["xdotool", "keydown", *held], check=True)
+        time.sleep(0.15)
+        subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.15)
+        subprocess.run(["xdotool", "keyup", *reversed(held)], check=True)
+        time.sleep(0.06)
 
 
 # The walks: what a player does, key by key. Each step is a list of keys or
 # a callable; after each step the check waits until Orca's log is still.
-# The phrases each walk must produce are in orca_phrases.txt.
+# Each walk starts the program afresh and is cut into parts, whose phrases
+# are in orca_phrases.txt under the part's name.
 def walks(desktop):
     def paste(text):
         return [lambda: desktop.copy(text), ["ctrl+v"]]
 
-    return {
+    first = {
         "kingdom": [
             ["ctrl+Next"], ["Tab"],            # the Kingdom page; its paste field
             *paste(KINGDOM_PAGE),
@@ -299,16 +380,103 @@ def walks(desktop):
             ["Tab"], ["space"],                # Send info to Calculator
         ],
     }
+    second = {
+        "kingdom-box": [
+            ["ctrl+Next"], ["Tab"], ["Tab"],   # the Kingdom page, past its empty field to KDConvert
+            ["space"],                         # no page to read: an error box
+        ],
+        "kingdom-box-closed": [["Return"]],  # OK
+        "calc-box": [
+            ["ctrl+Next"], ["ctrl+Next"],      # the Calculator page, its opponent's race
+            ["Tab"], ["1"], ["x"],             # a typo in his soldiers
+            ["Return"],                        # calculate: the conversion error's box
+        ],
+        "calc-box-closed": [["Return"]],     # OK
+        "typing": [
+            ["BackSpace"], ["BackSpace"],
+            ["1"], ["2"], ["3"], ["4"], ["5"], ["6"],  # one digit past the field's limit
+            ["Return"],                        # calculate from the field
+        ],
+        "races": [
+            ["shift+Tab"], ["h"],              # the opponent's race by its first letter
+            ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"],
+            ["Tab"], ["e"],                    # your race by its first letter
+        ],
+        "modes": [
+            ["Tab"], ["space"], ["space"],     # Check mode, then Tell mode again
+        ],
+        "reset": [
+            ["ctrl+r"],                        # Reset all, from the mode button
+            ["Tab"],                           # the focus stayed: Calculate comes next
+        ],
+        "som-box": [
+            ["ctrl+Next"], ["Tab"],            # the SoM page, past its empty field
+            ["space"],                         # no report to read: an error box
+        ],
+        "som-box-closed": [["Return"]],      # OK
+        "som-handover": [
+            ["shift+Tab"],                     # the report field
+            *paste(MILITARY_REPORT),
+            ["Tab"], ["space"],                # Send info to Calculator
+        ],
+        "forum": [
+            ["ctrl+Prior"],                    # the CB Converter page, in its field
+            *paste(CB_REPORT + "\n"),          # as copied from a browser: a final line break
+            ["Tab"], ["space"],                # Convert to forumtext
+            ["shift+Tab"],                     # the forum text
+        ],
+        "forum-lines": [
+            ["ctrl+Home"], ["Down"], ["ctrl+End"], ["Up"],
+        ],
+    }
+    return {"first": first, "second": second}
 
 
 def elapsed_too_long(started):
     return time.monotonic() - started > 180
 
 
+def walk_through(orca, desktop, parts, table, transcript):
+    """Works one walk's parts in order; its failures."""
+    failures = []
+    for part, steps in parts.items():
+        start = len(orca.spoken)
+        for step in steps:
+            if transcript:
+                orca.spoken.append(f"--- {step if not callable(step) else 'copy to the clipboard'}")
+            if callable(step):
+                step()
+            else:
+                keys(*step)
+            if not orca.settle():
+                failures.append(f"{part}: Orca never fell silent after {step}")
+                print("FAIL:", failures[-1], flush=True)
+        # A result told as the focus moves may come after a pause.
+        orca.settle(until=lambda spoken: heard_all(table.get(part, []))(spoken[start:]))
+        said = orca.spoken[start:]
+        if transcript:
+            print(f"== {part}", flush=True)
+            for line in said:
+                print(f"  SPEECH OUTPUT: {line!r}" if not line.startswith("---") else line, flush=True)
+        said = [line for line in said if not line.startswith("---")]
+        everywhere = [phrase for phrase in table.get("all", []) if phrase[0] == "never"]
+        part_failures = compare(part, table.get(part, []) + everywhere, said)
+        failures += part_failures
+        print(f"{part}: {len(said)} utterances, {len(part_failures)} failures", flush=True)
+        for line in part_failures:
+            print("FAIL:", line, flush=True)
+        if part_failures and not transcript:
+            print(f"What Orca said on the part {part}:", flush=True)
+            for line in said:
+                print(f"  SPEECH OUTPUT: {line!r}", flush=True)
+    return failures
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     transcript = "--transcript" in sys.argv
     program = os.path.abspath(args[0])
+    only = args[1] if len(args) > 1 else None
     version = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "orca"], capture_output=True, text=True)
     if version.returncode != 0 or not version.stdout.startswith("43."):
         print(f"FAIL: this check needs Debian's Orca 43 series; found {version.stdout or 'no orca package'}."
@@ -326,40 +494,22 @@ def main():
     failures = []
     try:
         orca = desktop.up()
+        orca.workers = [desktop.orca.pid]
         if not orca.settle(until=lambda s: any("Screen reader on" in x for x in s), limit=60):
             print("FAIL: Orca never said it is on", flush=True)
             return 1
-        desktop.run_program()
-        orca.settle(until=lambda s: any("Vestaran Kitwork" in x for x in s), limit=30)
-        for walk, steps in walks(desktop).items():
-            start = len(orca.spoken)
-            for step in steps:
-                if transcript:
-                    orca.spoken.append(f"--- {step if not callable(step) else 'copy to the clipboard'}")
-                if callable(step):
-                    step()
-                else:
-                    keys(*step)
-                if not orca.settle():
-                    failures.append(f"{walk}: Orca never fell silent after {step}")
-                    print("FAIL:", failures[-1], flush=True)
-            # A result told as the focus moves may come after a pause.
-            orca.settle(until=lambda spoken: heard_all(table.get(walk, []))(spoken[start:]))
-            said = orca.spoken[start:]
-            if transcript:
-                print(f"== {walk}", flush=True)
-                for line in said:
-                    print(f"  SPEECH OUTPUT: {line!r}" if not line.startswith("---") else line, flush=True)
-            said = [line for line in said if not line.startswith("---")]
-            walk_failures = compare(walk, table[walk], said)
-            failures += walk_failures
-            print(f"{walk}: {len(said)} utterances, {len(walk_failures)} failures", flush=True)
-            for line in walk_failures:
-                print("FAIL:", line, flush=True)
-            if walk_failures and not transcript:
-                print(f"What Orca said on the walk {walk}:", flush=True)
-                for line in said:
-                    print(f"  SPEECH OUTPUT: {line!r}", flush=True)
+        for walk, parts in walks(desktop).items():
+            if only and walk != only:
+                continue
+            heard_before = len(orca.spoken)
+            desktop.run_program()
+            orca.workers = [desktop.orca.pid, desktop.app.pid]
+            if not orca.settle(until=lambda s: any("Vestaran Kitwork" in x for x in s[heard_before:]), limit=30):
+                failures.append(f"{walk}: Orca never named the program's window")
+                print("FAIL:", failures[-1], flush=True)
+            else:
+                failures += walk_through(orca, desktop, parts, table, transcript)
+            desktop.stop(desktop.app)
         if elapsed_too_long(started):
             failures.append(f"the check took {time.monotonic() - started:.0f} s, over its 3 minutes")
     finally:
