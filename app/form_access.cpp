@@ -242,8 +242,16 @@ void TForm1::addKeyboardRoutes()
         connect(typing, &TypingLimit::refused, this,
                 [this, told = limit.arg(typing->maximum())] { announcer->announce(told); });
     }
-    connect(TPUpDown, &UpDown::valueChanged, this,
-            [this](int value) { announcer->announce(tr("%1 top provinces").arg(value)); });
+    const auto topProvinces = [](int value) {
+        return value == 1 ? tr("1 top province") : tr("%1 top provinces").arg(value);
+    };
+    // Only steps are told: a typed digit is echoed by the reader itself, and
+    // a conversion sets the number under its own result.
+    connect(TPUpDown, &UpDown::stepped, this,
+            [this, topProvinces](int value) { announcer->announce(topProvinces(value)); });
+    connect(TPUpDown, &UpDown::endReached, this, [this, topProvinces](int value, bool up) {
+        announcer->announce((up ? tr("at most %1") : tr("at least %1")).arg(topProvinces(value)));
+    });
     // A box's name stays what it chooses, so a new choice is told as such.
     for (ComboBox *relation : {OppRelation, YouRelation})
         connect(relation, &QComboBox::activated, this, [this, relation] {

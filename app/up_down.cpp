@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include <utility>
+
 namespace kitwork {
 
 UpDown::UpDown(QLineEdit *associate, int minimum, int maximum, int position, QWidget *parent)
@@ -30,6 +32,7 @@ UpDown::UpDown(QLineEdit *associate, int minimum, int maximum, int position, QWi
     m_associate->installEventFilter(this);
     connect(m_associate, &QLineEdit::textChanged, this, [this] {
         const int now = value();
+        m_endTold = false;
         if (now == m_reported)
             return;
         m_reported = now;
@@ -61,7 +64,19 @@ void UpDown::setPosition(int position)
 
 void UpDown::step(int delta)
 {
-    writePosition(qBound(m_min, value() + delta, qMax(m_min, m_max)));
+    const int next = qBound(m_min, value() + delta, qMax(m_min, m_max));
+    if (m_associate->text() != QString::number(next)) {
+        writePosition(next);
+        emit stepped(next);
+        return;
+    }
+    // The field already shows the end of the range. Writing the number again
+    // would only drop the user's selection in it (QLineEdit::setText
+    // deselects even when the text stays; Orca said "Text unselected"), so
+    // the field is left alone and the end is told instead.
+    m_position = next;
+    if (!std::exchange(m_endTold, true))
+        emit endReached(next, delta > 0);
 }
 
 void UpDown::writePosition(int position)
@@ -72,6 +87,9 @@ void UpDown::writePosition(int position)
 
 bool UpDown::eventFilter(QObject *watched, QEvent *event)
 {
+    // Back in the field, the end of the range is news again.
+    if (watched == m_associate && event->type() == QEvent::FocusIn)
+        m_endTold = false;
     if (watched == m_associate && event->type() == QEvent::KeyPress && isEnabled()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {

@@ -175,6 +175,12 @@ public:
 
 signals:
     void valueChanged(int value);
+    // A step (a key, an arrow, an assistive action) wrote this number.
+    void stepped(int value);
+    // A step met the end of the range (up: its top) where the field already
+    // shows it, so nothing changed; once until the value changes or the
+    // field gets the focus again.
+    void endReached(int value, bool up);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -190,6 +196,7 @@ private:
     int m_max;
     int m_position;
     int m_reported;
+    bool m_endTold = false;
 };
 
 // A group box drawn as on the classic desktop: the frame line runs through

@@ -347,6 +347,7 @@ def walks(desktop):
             ["Tab"], ["Tab"], ["Tab"],         # Reset all, Output, Top Provinces
             ["space"],
             ["Tab"], ["Tab"],                  # the top list's order; its number
+            ["Up"],                            # already the most: nothing moves
             ["Down"],
             ["Tab"], ["Tab"],                  # Max; Show province
             ["Down"],

@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace kitwork::test {
 namespace {
@@ -253,6 +256,43 @@ TEST_F(ScreenReader, TypingWithinALimitRefusesNothingAndTellsNothing)
     QTest::keyClick(form->OppSol, Qt::Key_Backspace);
     EXPECT_EQ(form->OppSol->text(), QStringLiteral("123456")) << "a longer number from a hand-over";
     EXPECT_TRUE(announcements(*form).isEmpty()) << announcements(*form).join(u'|').toStdString();
+}
+
+// A step past the end of the spinner's range changes nothing; rewriting
+// the same number dropped the field's selection and Orca said "Text
+// unselected" instead of why nothing moved.
+TEST_F(ScreenReader, TheSpinnerAtAnEndOfItsRangeTellsTheEndAndLeavesTheFieldAlone)
+{
+    convertKingdomPage(kingdomPage(threeProvinces));
+    EXPECT_FALSE(announcements(*form).join(u'|').contains(QStringLiteral("top provinces")))
+        << "the conversion's own result tells what it set";
+    click(form->TPCheck);
+    form->NrTP->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form->NrTP->selectedText(), QStringLiteral("3"));
+    forgetTold();
+
+    QTest::keyClick(form->NrTP, Qt::Key_Up);
+    QTest::keyClick(form->NrTP, Qt::Key_Up);
+    EXPECT_EQ(form->NrTP->selectedText(), QStringLiteral("3"));
+    EXPECT_TRUE(std::none_of(toldEvents().begin(), toldEvents().end(),
+                             [](const ToldEvent &told) { return told.type == QAccessible::TextSelectionChanged; }));
+    EXPECT_EQ(announcements(*form), QStringList{QStringLiteral("at most 3 top provinces")}) << "told once";
+
+    forgetTold();
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(form->NrTP, Qt::Key_Down);
+    EXPECT_EQ(form->NrTP->text(), QStringLiteral("1"));
+    EXPECT_EQ(announcements(*form), (QStringList{QStringLiteral("2 top provinces"), QStringLiteral("1 top province"),
+                                                QStringLiteral("at least 1 top province")}));
+
+    // A typed number is echoed by the reader itself; one past the end is put
+    // back within the range by the next step.
+    forgetTold();
+    typeInto(form->NrTP, QStringLiteral("7"));
+    EXPECT_TRUE(announcements(*form).isEmpty()) << announcements(*form).join(u'|').toStdString();
+    click(form->TPUpDown->upButton());
+    EXPECT_EQ(form->NrTP->text(), QStringLiteral("3"));
+    EXPECT_EQ(announcements(*form), QStringList{QStringLiteral("3 top provinces")});
 }
 
 // Text copied from a browser ends with a line break, which opens no line
