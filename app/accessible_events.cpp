@@ -150,11 +150,13 @@ void comeBackQuietly(const QAccessibleEvent *event)
 void tellFocus(QAccessibleEvent *event)
 {
     if (event->child() >= 0) {
-        // Qt 6.4 tells a control's new current item as the focus whether or
-        // not the control has it (QListView::currentChanged, QTabBar's
-        // current tab): a race chosen from code, by a reset or a hand-over,
-        // took Orca into the race list.
-        if (event->object() == QApplication::focusWidget())
+        // Qt 6.4 tells a list's new current item as the focus whether or not
+        // the list has it (QListView::currentChanged): a race chosen from
+        // code, by a reset or a hand-over, took Orca into the race list.
+        // Other controls' items go on: a menu tells its first item before
+        // it takes the focus itself.
+        const auto *view = qobject_cast<const QAbstractItemView *>(event->object());
+        if (!view || view == QApplication::focusWidget())
             passOn(event);
         return;
     }

@@ -23,7 +23,7 @@ namespace kitwork {
 // right. installAccessibleInterfaces calls it; safe to call more than once.
 void putEventsRight();
 
-// Qt tells assistive tools of every block a handler rewrites in a memo; a
+// Qt (6.4) tells assistive tools of every block a handler rewrites in a memo; a
 // conversion that rewrites one line by line sends a hundred events in a
 // moment, and a screen reader drops them all, the result's announcement
 // with them (Orca: "deluge"). While one of these lives, the layer holds the

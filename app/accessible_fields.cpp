@@ -155,6 +155,9 @@ public:
         QString changed = edit()->text();
         changed.replace(startOffset, endOffset - startOffset, text);
         if (const QValidator *validator = edit()->validator()) {
+            // Judged as the user's own edit: a limit lets text the program
+            // set be longer, but not an edit lengthen it.
+            edit()->setModified(true);
             int position = 0;
             if (validator->validate(changed, position) != QValidator::Acceptable)
                 return;

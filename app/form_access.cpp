@@ -226,7 +226,9 @@ void TForm1::addKeyboardRoutes()
     // as it had, and Up/Down step a spinner that never has the focus itself.
     for (Memo *memo : {KDCopy, CB, SoM})
         connect(memo, &Memo::pasted, this, [this](int lines) {
-            announcer->announce(lines == 1 ? tr("1 line pasted") : tr("%1 lines pasted").arg(lines));
+            announcer->announce(lines == 0   ? tr("Nothing pasted")
+                                : lines == 1 ? tr("1 line pasted")
+                                             : tr("%1 lines pasted").arg(lines));
         });
     // A key a field refuses changes nothing on screen; the reason is told.
     const QString digits = tr("at most %1 digits"), characters = tr("at most %1 characters");

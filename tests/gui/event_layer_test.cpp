@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -149,6 +150,29 @@ TEST_F(EventLayer, AListsFocusIsToldAsItsCurrentRaceAndOnlyWhileItHasTheFocus)
     ASSERT_EQ(form->YouList->itemIndex(), Avian) << "the reset chose the races";
     EXPECT_EQ(QApplication::focusWidget(), stays);
     EXPECT_TRUE(toldOf(QAccessible::Focus).empty()) << toldOf(QAccessible::Focus).front().name.toStdString();
+}
+
+// A field's context menu, opened from the keyboard, tells each item the
+// user reaches, the first one too: Qt tells it before the menu has the focus.
+TEST_F(EventLayer, AMenusItemsAreToldFromTheFirst)
+{
+    form->OppSol->setText(QStringLiteral("1234"));
+    form->OppSol->setFocus();
+    form->OppSol->selectAll(); // Cut and Copy are offered, whatever the clipboard holds
+    forgetTold();
+    QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(4, 4), form->OppSol->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(form->OppSol, &opening);
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    std::vector<QString> reached;
+    for (const ToldEvent &told : toldOf(QAccessible::Focus, menu))
+        reached.push_back(told.name);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(reached.size(), 2U);
+    EXPECT_FALSE(reached.front().isEmpty());
+    EXPECT_NE(reached.front(), reached.back());
 }
 
 // A hand-over chooses the race from code and then opens the Calculator page,

@@ -70,6 +70,12 @@ TEST_F(ScreenReader, AssistiveEditingOfAFieldIsRefusedWhereTheUserCouldNotType)
     openPage(form->Kingdom);
     soldiers->replaceText(0, 3, QStringLiteral("7"));
     EXPECT_EQ(form->OppSol->text(), QStringLiteral("250")) << "a field on a page not in front was edited";
+
+    // A field the program filled is held to the limit as the user's typing is.
+    openPage(form->Calc);
+    form->OppSol->setText(QStringLiteral("1"));
+    soldiers->insertText(1, QStringLiteral("234567"));
+    EXPECT_EQ(form->OppSol->text(), QStringLiteral("12345"));
 }
 
 // A filler is passed over without its name; a panel is read by name.
@@ -307,7 +313,7 @@ TEST_F(ScreenReader, PastedLinesAreCountedAsTheUserSeesThem)
     for (const Paste &paste :
          {Paste{"Soldiers 1000 home", "1 line pasted"}, Paste{"a\nb\nc", "3 lines pasted"},
           Paste{"a\nb\nc\n", "3 lines pasted"}, Paste{"a\r\nb\r\n", "2 lines pasted"},
-          Paste{"a\n\n", "2 lines pasted"}, Paste{"\n", "1 line pasted"}}) {
+          Paste{"a\n\n", "2 lines pasted"}, Paste{"\n", "1 line pasted"}, Paste{"", "Nothing pasted"}}) {
         SCOPED_TRACE(QString::fromLatin1(paste.text).toStdString());
         form->SoM->clear();
         forgetTold();
