@@ -104,7 +104,7 @@ void TForm1::bindEvents()
     bind(KDConvert, clicked, &TForm1::KDConvertClick, [this] { return kingdomResult(); });
     bind(KDReset, clicked, &TForm1::KDResetClick, [] { return tr("Kingdom figures cleared"); });
     bind(TPCheck, clicked, &TForm1::TPCheckClick);
-    bind(MaxTP, clicked, &TForm1::MaxTPClick);
+    bind(MaxTP, clicked, &TForm1::MaxTPClick, [this] { return topProvincesResult(NrTP->text().toInt()); });
     bind(Output, clicked, &TForm1::OutputClick, [this] { return forumReportResult(); });
     bind(ProvCombo, &ComboBox::userChanged, &TForm1::ProvComboChange, [this] { return provinceResult(); });
     bind(Button1, clicked, &TForm1::Button1Click, [this] { return forumTextResult(); });

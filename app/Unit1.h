@@ -168,6 +168,7 @@ private:
     QString modeResult() const;
     QString calcResult() const;
     QString handOverResult() const;
+    QString topProvincesResult(int count) const;
 };
 
 // The Kingdom page's count of each race, in race order: the caption's and

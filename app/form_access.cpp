@@ -244,15 +244,13 @@ void TForm1::addKeyboardRoutes()
         connect(typing, &TypingLimit::refused, this,
                 [this, told = limit.arg(typing->maximum())] { announcer->announce(told); });
     }
-    const auto topProvinces = [](int value) {
-        return value == 1 ? tr("1 top province") : tr("%1 top provinces").arg(value);
-    };
-    // Only steps are told: a typed digit is echoed by the reader itself, and
-    // a conversion sets the number under its own result.
+    // Only steps are told ("M a x" tells its own): a typed digit is echoed by
+    // the reader itself, and a conversion sets the number under its own
+    // result.
     connect(TPUpDown, &UpDown::stepped, this,
-            [this, topProvinces](int value) { announcer->announce(topProvinces(value)); });
-    connect(TPUpDown, &UpDown::endReached, this, [this, topProvinces](int value, bool up) {
-        announcer->announce((up ? tr("at most %1") : tr("at least %1")).arg(topProvinces(value)));
+            [this](int value) { announcer->announce(topProvincesResult(value)); });
+    connect(TPUpDown, &UpDown::endReached, this, [this](int value, bool up) {
+        announcer->announce((up ? tr("at most %1") : tr("at least %1")).arg(topProvincesResult(value)));
     });
     // A box's name stays what it chooses, so a new choice is told as such.
     for (ComboBox *relation : {OppRelation, YouRelation})
@@ -328,6 +326,11 @@ QString TForm1::handOverResult() const
     if (!result.isEmpty())
         parts << result;
     return parts.join(QStringLiteral(". "));
+}
+
+QString TForm1::topProvincesResult(int count) const
+{
+    return count == 1 ? tr("1 top province") : tr("%1 top provinces").arg(count);
 }
 
 QString TForm1::calcResult() const

@@ -160,7 +160,8 @@ TEST_F(EventLayer, AMenusItemsAreToldFromTheFirst)
     form->OppSol->setFocus();
     form->OppSol->selectAll(); // Cut and Copy are offered, whatever the clipboard holds
     forgetTold();
-    QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(4, 4), form->OppSol->mapToGlobal(QPoint(4, 4)));
+    QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                              form->OppSol->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(form->OppSol, &opening);
     QWidget *menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);

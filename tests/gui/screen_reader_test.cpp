@@ -280,16 +280,18 @@ TEST_F(ScreenReader, TheSpinnerAtAnEndOfItsRangeTellsTheEndAndLeavesTheFieldAlon
     QTest::keyClick(form->NrTP, Qt::Key_Up);
     QTest::keyClick(form->NrTP, Qt::Key_Up);
     EXPECT_EQ(form->NrTP->selectedText(), QStringLiteral("3"));
-    EXPECT_TRUE(std::none_of(toldEvents().begin(), toldEvents().end(),
-                             [](const ToldEvent &told) { return told.type == QAccessible::TextSelectionChanged; }));
+    EXPECT_TRUE(std::none_of(toldEvents().begin(), toldEvents().end(), [](const ToldEvent &told) {
+        return told.type == QAccessible::TextSelectionChanged;
+    }));
     EXPECT_EQ(announcements(*form), QStringList{QStringLiteral("at most 3 top provinces")}) << "told once";
 
     forgetTold();
     for (int step = 0; step < 3; ++step)
         QTest::keyClick(form->NrTP, Qt::Key_Down);
     EXPECT_EQ(form->NrTP->text(), QStringLiteral("1"));
-    EXPECT_EQ(announcements(*form), (QStringList{QStringLiteral("2 top provinces"), QStringLiteral("1 top province"),
-                                                QStringLiteral("at least 1 top province")}));
+    EXPECT_EQ(announcements(*form),
+              (QStringList{QStringLiteral("2 top provinces"), QStringLiteral("1 top province"),
+                           QStringLiteral("at least 1 top province")}));
 
     // A typed number is echoed by the reader itself; one past the end is put
     // back within the range by the next step.
@@ -299,6 +301,12 @@ TEST_F(ScreenReader, TheSpinnerAtAnEndOfItsRangeTellsTheEndAndLeavesTheFieldAlon
     click(form->TPUpDown->upButton());
     EXPECT_EQ(form->NrTP->text(), QStringLiteral("3"));
     EXPECT_EQ(announcements(*form), QStringList{QStringLiteral("3 top provinces")});
+
+    typeInto(form->NrTP, QStringLiteral("1"));
+    forgetTold();
+    click(form->MaxTP);
+    EXPECT_EQ(announcements(*form), QStringList{QStringLiteral("3 top provinces")})
+        << "M a x tells what it wrote";
 }
 
 // Text copied from a browser ends with a line break, which opens no line
