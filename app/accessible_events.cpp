@@ -44,6 +44,12 @@ QMetaObject::Connection watchingText;
 // (OneTextEvent) holding each.
 QHash<const QObject *, int> quietMemos;
 
+// Qt's bridge to the platform's assistive tools, if the platform has one.
+QPlatformAccessibility *platformBridge()
+{
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
 // Hands an event on as Qt would have without the layer: to the handler
 // installed before it, or to the platform's bridge when a screen reader
 // listens. Qt 6.4 offers an update handler no public way to do this, and
@@ -57,7 +63,7 @@ void passOn(QAccessibleEvent *event)
     }
     if (!QAccessible::isActive())
         return;
-    if (QPlatformAccessibility *bridge = QGuiApplicationPrivate::platformIntegration()->accessibility())
+    if (QPlatformAccessibility *bridge = platformBridge())
         bridge->notifyAccessibilityUpdate(event);
 }
 
@@ -215,6 +221,12 @@ void putEventsRight()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void setAccessibilityActive(bool active)
+{
+    if (QPlatformAccessibility *bridge = platformBridge())
+        bridge->setActive(active);
 }
 
 OneTextEvent::OneTextEvent(std::initializer_list<QPlainTextEdit *> memos)

@@ -23,6 +23,12 @@ namespace kitwork {
 // right. installAccessibleInterfaces calls it; safe to call more than once.
 void putEventsRight();
 
+// Switches Qt's accessibility on or off, as a screen reader starting or
+// ending does: for the browser page, where nothing else does, and for the
+// window tests. Qt 6.4 has no public way to do this, so this file is the
+// program's one use of Qt's platform interface.
+void setAccessibilityActive(bool active);
+
 // Qt (6.4) tells assistive tools of every block a handler rewrites in a memo; a
 // conversion that rewrites one line by line sends a hundred events in a
 // moment, and a screen reader drops them all, the result's announcement

@@ -6,6 +6,8 @@
 
 #include "app/browser_page.h"
 
+#include "app/accessible_events.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -13,9 +15,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <emscripten.h>
 
@@ -158,7 +157,7 @@ void bridgeToPage()
 {
     // Qt's browser platform never switches accessibility on, so Qt would
     // tell nobody anything: the page is the assistive tool here.
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    setAccessibilityActive(true);
     QAccessible::installUpdateHandler(&toPage);
 }
 

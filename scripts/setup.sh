@@ -11,8 +11,9 @@
 set -euo pipefail
 source "$(dirname "$0")/steps.sh"
 
-# Qt's private headers: the accessibility layer hands events to Qt's platform
-# bridge itself, and the window tests switch accessibility on.
+# Qt's private headers: the accessibility layer (app/accessible_events.cpp)
+# hands events to Qt's platform bridge itself and switches it on where no
+# screen reader does.
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev

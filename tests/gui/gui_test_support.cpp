@@ -3,6 +3,8 @@
 
 #include "gui/gui_test_support.h"
 
+#include "app/accessible_events.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -11,9 +13,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace kitwork::test {
 
@@ -113,7 +112,7 @@ void forgetTold()
 void setScreenReaderListening(bool listening)
 {
     // Qt's offscreen platform has no screen reader to switch it on.
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(listening);
+    setAccessibilityActive(listening);
 }
 
 // Installed once by the test main: any modal box is closed within moments,
