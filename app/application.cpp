@@ -3,14 +3,16 @@
 
 #include "app/application.h"
 
-#include "app/Unit1.h"
-#include "app/error_display.h"
+#include "app/window/Unit1.h"
+#include "app/window/app_title.h"
+#include "app/window/error_display.h"
 #include "platform/errors.h"
 
 #include <QApplication>
 
 #ifdef __EMSCRIPTEN__
-#include "app/browser_page.h"
+#include "app/browser/browser_page.h"
+#include "app/controls/widgets.h"
 #endif
 
 #include <cstdlib>
@@ -44,6 +46,10 @@ int runProgram(int &argc, char **argv)
         loadPageFonts();
         bridgeToPage();
         auto *Form1 = new TForm1;
+        // Qt's own copy in the browser fails without a word where the
+        // browser refuses it; the page tells the user instead.
+        for (Memo *memo : Form1->findChildren<Memo *>())
+            QObject::connect(memo, &Memo::copiedToClipboard, memo, copyForPage);
         fitToPage(Form1);
         Form1->show();
     });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Vestaran Kitwork developers
 
-#include "app/Unit1.h"
+#include "app/window/Unit1.h"
 #include "calc/calculator.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 
 // The kingdom page: its parse on a full page, and on the same page with a
 // long paste after it, which the parse must not read.
-#include "app/Unit1.h"
+#include "app/window/Unit1.h"
 #include "kingdom/kingdom_parser.h"
 #include "platform/text_lines.h"
 #include "tests/kingdom_pages.h"

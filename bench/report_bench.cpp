@@ -6,7 +6,7 @@
 // further lines. Neither reads past line 29, so beyond taking the paste in
 // once, the extra lines must cost nothing.
 
-#include "app/Unit1.h"
+#include "app/window/Unit1.h"
 #include "cb/cb_convert.h"
 #include "som/military_report.h"
 

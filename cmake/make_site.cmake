@@ -9,7 +9,7 @@ file(REMOVE_RECURSE "${DIR}")
 file(MAKE_DIRECTORY "${DIR}/licenses")
 file(COPY "${BUILD}/${PROGRAM}.js" "${BUILD}/${PROGRAM}.wasm" "${QT_PREFIX}/plugins/platforms/qtloader.js"
     "${SOURCE}/web/kitwork_page.js" DESTINATION "${DIR}")
-file(COPY "${SOURCE}/app/kitwork.svg" DESTINATION "${DIR}")
+file(COPY "${SOURCE}/app/art/kitwork.svg" DESTINATION "${DIR}")
 configure_file("${SOURCE}/web/index.html.in" "${DIR}/index.html" @ONLY)
 
 # What the module carries: the program's licence, Qt's and that of the code

@@ -43,7 +43,7 @@ if(WIN32)
     # A window program: no console window opens beside it.
     set_target_properties(kitwork PROPERTIES WIN32_EXECUTABLE ON)
     # The icon Windows shows for the program, and its version.
-    configure_file(${PROJECT_SOURCE_DIR}/app/kitwork.rc.in ${PROJECT_BINARY_DIR}/kitwork.rc @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/app/art/kitwork.rc.in ${PROJECT_BINARY_DIR}/kitwork.rc @ONLY)
     target_sources(kitwork PRIVATE ${PROJECT_BINARY_DIR}/kitwork.rc)
     install(TARGETS kitwork RUNTIME DESTINATION .)
 
@@ -126,8 +126,8 @@ if(WIN32)
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     set(CPACK_NSIS_PACKAGE_NAME "Vestaran Kitwork")
     set(CPACK_NSIS_DISPLAY_NAME "Vestaran Kitwork")
-    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/kitwork.ico)
-    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/kitwork.ico)
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/art/kitwork.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/art/kitwork.ico)
     set(CPACK_NSIS_INSTALLED_ICON_NAME kitwork.exe)
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
     set(CPACK_PACKAGE_EXECUTABLES kitwork "Vestaran Kitwork")
@@ -161,7 +161,7 @@ else()
 
     install(TARGETS kitwork RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${PROJECT_SOURCE_DIR}/app/kitwork.svg
+    install(FILES ${PROJECT_SOURCE_DIR}/app/art/kitwork.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
     install(FILES ${PROJECT_BINARY_DIR}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${PROJECT_BINARY_DIR}/packaging/kitwork.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -11,7 +11,7 @@
 set -euo pipefail
 source "$(dirname "$0")/steps.sh"
 
-# Qt's private headers: the accessibility layer (app/accessible_events.cpp)
+# Qt's private headers: the accessibility layer (app/access/accessible_events.cpp)
 # hands events to Qt's platform bridge itself and switches it on where no
 # screen reader does.
 build_packages=(

@@ -9,7 +9,7 @@
 // scales the window as QT_SCALE_FACTOR does, for checking that no text is
 // cut on a high-density screen; the names then end in @<scale>x.
 
-#include "app/Unit1.h"
+#include "app/window/Unit1.h"
 
 #include <QApplication>
 #include <QDir>

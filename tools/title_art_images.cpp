@@ -3,9 +3,9 @@
 
 // Writes the title page's pictures (at the screen ratios 1 and 2) and the
 // program's icon into the folder given as the only argument, drawn by the
-// program's own drawing code; the program ships them from app/title_art/.
+// program's own drawing code; the program ships them from app/art/title_art/.
 
-#include "app/title_art_drawing.h"
+#include "app/art/title_art_drawing.h"
 
 #include <QDir>
 #include <QFile>

@@ -343,6 +343,26 @@ def calc_checks(frame):
     walk_page(frame, "Calculator")
 
 
+def hostile_checks(frame, app):
+    """Another process on the bus may ask anything: a character before the
+    text, a span that runs backwards. The program lives on and the field
+    keeps its text."""
+    page = open_page(frame, "Calculator")
+    soldiers = find(page, pyatspi.ROLE_TEXT, "Opponent's Soldiers")
+    set_text(soldiers, "250")
+    text = soldiers.queryText()
+    try:
+        text.getCharacterExtents(-1, pyatspi.DESKTOP_COORDS)
+        soldiers.queryEditableText().deleteText(0, -500)
+        text.getText(-7, -1)
+        text.setCaretOffset(-3)
+    except Exception as error:  # a dead program answers with a D-Bus error
+        fail(f"asking the field for out-of-range offsets failed: {error}")
+    pump(0.5)
+    check(app.poll() is None, f"the program ended ({app.returncode}) when asked for out-of-range offsets")
+    if app.poll() is None:
+        check(text_of(soldiers) == "250", f"out-of-range requests changed the field to {text_of(soldiers)!r}")
+
 def main():
     program = os.path.abspath(sys.argv[1])
     started = time.monotonic()
@@ -380,6 +400,7 @@ def main():
         cb_checks(frame)
         som_checks(frame)
         calc_checks(frame)
+        hostile_checks(frame, app)
     finally:
         for process in (app, bus, display):
             process.terminate()

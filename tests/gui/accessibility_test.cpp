@@ -6,6 +6,7 @@
 // names, values, the results told, assistive actions, and readable colours.
 // tests/a11y/atspi_check.py checks the same through the real AT-SPI bus.
 
+#include "app/controls/reachable.h"
 #include "gui/gui_test_support.h"
 #include "kingdom_pages.h"
 

@@ -3,7 +3,7 @@
 
 #include "gui/gui_test_support.h"
 
-#include "app/accessible_events.h"
+#include "app/access/accessible_events.h"
 
 #include <QAbstractButton>
 #include <QApplication>

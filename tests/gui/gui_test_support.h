@@ -6,7 +6,7 @@
 // Driving the real window as a user would: controls are found by their
 // objectName and worked with the mouse and keyboard through QTest.
 
-#include "app/Unit1.h"
+#include "app/window/Unit1.h"
 #include "qt_printers.h"
 
 #include <QAccessible>

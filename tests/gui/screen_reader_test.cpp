@@ -354,6 +354,34 @@ TEST_F(ScreenReader, HandOversTellTheRaceTheyChoseWithTheResult)
     EXPECT_EQ(announcements(*form), QStringList{told});
 }
 
+// Every count is told with the word's right number: no translator is
+// loaded, so Qt's own plural forms would say "1 provinces".
+TEST_F(ScreenReader, CountsAreToldWithTheWordsRightNumber)
+{
+    const auto told = [this] { return accessible(form->announcer)->text(QAccessible::Name); };
+    struct Kingdom {
+        std::vector<ProvinceRow> rows;
+        const char *provinces;
+        const char *topProvinces;
+    };
+    for (const Kingdom &kingdom : {Kingdom{generatedKingdom(1), "1 province. ", "1 top province"},
+                                   Kingdom{generatedKingdom(2), "2 provinces. ", "2 top provinces"},
+                                   Kingdom{threeProvinces, "3 provinces. ", "3 top provinces"}}) {
+        SCOPED_TRACE(kingdom.provinces);
+        openPage(form->Kingdom);
+        click(form->KDReset);
+        form->KDCopy->clear();
+        convertKingdomPage(kingdomPage(kingdom.rows));
+        EXPECT_TRUE(told().startsWith(QLatin1String(kingdom.provinces))) << told().toStdString();
+        if (!form->TPCheck->isChecked())
+            click(form->TPCheck);
+        click(form->MaxTP);
+        EXPECT_EQ(told(), QLatin1String(kingdom.topProvinces));
+        click(form->Output);
+        EXPECT_FALSE(told().contains(QStringLiteral(" 1 lines"))) << told().toStdString();
+    }
+}
+
 // A calculation stopped by its box leaves nothing to tell, and a reader
 // speaks an empty notification as "notification".
 TEST_F(ScreenReader, NothingIsToldWithoutWords)

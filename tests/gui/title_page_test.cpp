@@ -5,7 +5,7 @@
 // contrast in light and dark schemes, and the pictures as assistive tools
 // see them.
 
-#include "app/title_art_drawing.h"
+#include "app/art/title_art_drawing.h"
 #include "gui/gui_test_support.h"
 
 #include <QAccessible>

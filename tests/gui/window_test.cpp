@@ -3,7 +3,7 @@
 
 // The window at start and the behaviours every page relies on.
 
-#include "app/handler_guard.h"
+#include "app/window/handler_guard.h"
 #include "gui/gui_test_support.h"
 #include "platform/errors.h"
 
