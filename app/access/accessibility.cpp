@@ -288,6 +288,8 @@ QAccessibleInterface *kitworkInterfaces(const QString &className, QObject *objec
         return new PanelAccessible(w);
     if (className == QLatin1String("QLineEdit"))
         return lineEditAccessible(static_cast<QLineEdit *>(w));
+    if (className == QLatin1String("kitwork::Memo"))
+        return memoAccessible(static_cast<Memo *>(w));
     if (className == QLatin1String("kitwork::UpDown"))
         return new SpinnerAccessible(static_cast<UpDown *>(w));
     if (className == QLatin1String("kitwork::ComboBox"))

@@ -107,21 +107,20 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                          int *endOffset) const override
     {
-        const int count = characterCount();
-        // -1 is the end, as AT-SPI has it.
-        if (offset == -1)
-            offset = count;
-        // Qt's own search for the word or sentence at the end of the text
-        // never ends, and a reader asks for it with the caret there (Orca's
-        // word echo, a word-wise move): the last one is the one before it.
-        if (offset == count && count > 0 &&
-            (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary))
-            offset = count - 1;
-        if (offset != position(offset)) {
-            *startOffset = *endOffset = -1;
-            return QString();
-        }
-        return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return assistive::textPiece(edit()->text(), assistive::Piece::At, offset, boundary, startOffset,
+                                    endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        return assistive::textPiece(edit()->text(), assistive::Piece::Before, offset, boundary, startOffset,
+                                    endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        return assistive::textPiece(edit()->text(), assistive::Piece::After, offset, boundary, startOffset,
+                                    endOffset);
     }
 
     QRect characterRect(int offset) const override

@@ -8,7 +8,12 @@ class QLineEdit;
 
 namespace kitwork {
 
+class Memo;
+
 // Our accessible interface of a one-line field (see accessible_fields.cpp).
 QAccessibleInterface *lineEditAccessible(QLineEdit *edit);
+
+// Our accessible interface of a memo (see accessible_memo.cpp).
+QAccessibleInterface *memoAccessible(Memo *memo);
 
 } // namespace kitwork

@@ -153,6 +153,13 @@ void Memo::insertFromMimeData(const QMimeData *source)
     emit pasted(int(lines.size()));
 }
 
+void Memo::insertAsPasted(const QString &text)
+{
+    QMimeData pasted;
+    pasted.setText(text);
+    insertFromMimeData(&pasted);
+}
+
 void Memo::copyAllToClipboard()
 {
     selectAll();

@@ -74,6 +74,9 @@ public:
     void setLines(const QStringList &lines);
     void pasteFromClipboard();
     void copyAllToClipboard();
+    // Puts the text in place of the selection as a paste of it would, and
+    // tells it as one: for an edit another process asks for.
+    void insertAsPasted(const QString &text);
 
 signals:
     // Text was pasted in, so many lines of it as the user sees: a final line

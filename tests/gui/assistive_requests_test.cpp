@@ -8,6 +8,7 @@
 // pasted reports with it) or leave a field with text the user could not
 // have typed. Run under AddressSanitizer and UBSan too, like every test.
 
+#include "app/access/accessible_args.h"
 #include "gui/gui_test_support.h"
 #include "kingdom_pages.h"
 
@@ -187,6 +188,53 @@ QWidget *pageOf(const TForm1 &form, const QWidget *control)
     return nullptr;
 }
 
+// A reader moving by words, lines or characters asks for the piece at,
+// before or after an offset; at the end of a text, Qt's own search for the
+// word there never returned.
+TEST(TextPieces, AreFoundAtBeforeAndAfterEveryOffsetUpToTheEnd)
+{
+    using assistive::Piece;
+    struct Case {
+        const char *text;
+        Piece which;
+        int offset;
+        QAccessible::TextBoundaryType boundary;
+        const char *piece;
+        int start, end;
+    };
+    const Case cases[] = {
+        {"12 34", Piece::At, 0, QAccessible::WordBoundary, "12 ", 0, 3},
+        {"12 34", Piece::At, 4, QAccessible::WordBoundary, "34", 3, 5},
+        {"12 34", Piece::At, 5, QAccessible::WordBoundary, "34", 3, 5},
+        {"12 34", Piece::At, -1, QAccessible::WordBoundary, "34", 3, 5},
+        {"0", Piece::At, 1, QAccessible::WordBoundary, "0", 0, 1},
+        {"0", Piece::At, 1, QAccessible::SentenceBoundary, "0", 0, 1},
+        {"12 34", Piece::Before, 5, QAccessible::WordBoundary, "12 ", 0, 3},
+        {"12 34", Piece::After, 0, QAccessible::WordBoundary, "34", 3, 5},
+        {"12 34", Piece::After, 5, QAccessible::WordBoundary, "", -1, -1},
+        {"12 34", Piece::Before, 1, QAccessible::WordBoundary, "", -1, -1},
+        {"ab", Piece::At, 1, QAccessible::CharBoundary, "b", 1, 2},
+        {"ab", Piece::At, 2, QAccessible::CharBoundary, "b", 1, 2},
+        {"a\nbc\n", Piece::At, 0, QAccessible::LineBoundary, "a\n", 0, 2},
+        {"a\nbc\n", Piece::At, 3, QAccessible::LineBoundary, "bc\n", 2, 5},
+        {"a\nbc\n", Piece::After, 0, QAccessible::LineBoundary, "bc\n", 2, 5},
+        {"a\nbc", Piece::At, 1, QAccessible::NoBoundary, "a\nbc", 0, 4},
+        {"12 34", Piece::At, 6, QAccessible::WordBoundary, "", -1, -1},
+        {"12 34", Piece::At, -2, QAccessible::CharBoundary, "", -1, -1},
+        {"12 34", Piece::At, INT_MIN, QAccessible::LineBoundary, "", -1, -1},
+        {"", Piece::At, 0, QAccessible::WordBoundary, "", -1, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " at " << c.offset << " boundary " << c.boundary);
+        int start = 0, end = 0;
+        EXPECT_EQ(
+            assistive::textPiece(QString::fromLatin1(c.text), c.which, c.offset, c.boundary, &start, &end),
+            QLatin1String(c.piece));
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+    }
+}
+
 using AssistiveRequests = WindowTest;
 
 TEST_F(AssistiveRequests, OutOfBoundsRequestsToEveryControlOnEveryPageLeaveTheWindowSane)
@@ -199,6 +247,9 @@ TEST_F(AssistiveRequests, OutOfBoundsRequestsToEveryControlOnEveryPageLeaveTheWi
         std::map<QLineEdit *, QString> before;
         for (QLineEdit *field : form->findChildren<QLineEdit *>())
             before[field] = field->text();
+        std::map<Memo *, QString> memosBefore;
+        for (Memo *memo : form->findChildren<Memo *>())
+            memosBefore[memo] = memo->toPlainText();
 
         for (QWidget *control : form->findChildren<QWidget *>()) {
             SCOPED_TRACE(control->objectName().toStdString());
@@ -217,6 +268,12 @@ TEST_F(AssistiveRequests, OutOfBoundsRequestsToEveryControlOnEveryPageLeaveTheWi
             }
             if (const auto *limit = qobject_cast<const TypingLimit *>(field->validator())) {
                 EXPECT_LE(field->text().size(), std::max(qsizetype(limit->maximum()), text.size()));
+            }
+        }
+        for (auto [memo, text] : memosBefore) {
+            SCOPED_TRACE(memo->objectName().toStdString());
+            if (memo->isReadOnly() || !memo->isVisible() || pageOf(*form, memo) != page) {
+                EXPECT_EQ(memo->toPlainText(), text) << "edited where the user could not type";
             }
         }
         EXPECT_GE(form->TPUpDown->value(), form->TPUpDown->minimum());
