@@ -362,6 +362,8 @@ def hostile_checks(frame, app):
     check(app.poll() is None, f"the program ended ({app.returncode}) when asked for out-of-range offsets")
     if app.poll() is None:
         check(text_of(soldiers) == "250", f"out-of-range requests changed the field to {text_of(soldiers)!r}")
+        print(f"  after getCharacterExtents(-1) and deleteText(0, -500) the program runs and the field "
+              f"reads {text_of(soldiers)!r}", flush=True)
 
 def main():
     program = os.path.abspath(sys.argv[1])
