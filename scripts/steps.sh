@@ -283,3 +283,22 @@ qt_build() {
     rm -rf "$build" "$build.toolchain"
     echo "$prefix"
 }
+
+# Runs the accessibility check tests/a11y/CHECK (a Python program) on the
+# program built in BUILD_DIR, with any further ARGs, on a D-Bus session and
+# runtime folder of its own (dbus-run-session); the check starts its own
+# display, AT-SPI bus and whatever else it listens with.
+#   a11y_session_check CHECK [BUILD_DIR] [ARG...]     (BUILD_DIR: build)
+a11y_session_check() {
+    local check="$kitwork_checkout/tests/a11y/$1" program="${2:-build}/app/kitwork"
+    shift
+    shift || true
+    [ -x "$program" ] || { echo "no program at $program: build it first" >&2; return 1; }
+    local runtime
+    runtime="$(mktemp -d)"
+    on_exit "rm -rf '$runtime'"
+    # The session's bus daemons chatter about fd limits on stderr; keep what fails.
+    XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 "$check" "$program" "$@" \
+        2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+            -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)
+}
