@@ -284,6 +284,14 @@ qt_build() {
     echo "$prefix"
 }
 
+# How every Debian package is configured, the README's rebuild recipe: this,
+# with the tests and benchmarks off (scripts/rebuild_check.sh adds that) and,
+# for a cross build, the target's toolchain. The test builds that make the
+# packages add their tests, benchmarks and -Werror, which leave the
+# program's own objects as they are (GCC keeps warning options out of the
+# debug information); the rebuild check holds them to the recipe's bytes.
+package_recipe=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+
 # Runs the accessibility check tests/a11y/CHECK (a Python program) on the
 # program built in BUILD_DIR, with any further ARGs, on a D-Bus session and
 # runtime folder of its own (dbus-run-session); the check starts its own
