@@ -290,6 +290,10 @@ qt_build() {
 # packages add their tests, benchmarks and -Werror, which leave the
 # program's own objects as they are (GCC keeps warning options out of the
 # debug information); the rebuild check holds them to the recipe's bytes.
+# What does change the bytes is the build tools as installed: glibc's
+# headers upgraded under a build folder leave its objects as they were
+# (dpkg keeps the packaged files' old times, so make sees nothing newer),
+# and the rebuild check then fails until the folder is built afresh.
 package_recipe=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 # Runs the accessibility check tests/a11y/CHECK (a Python program) on the
