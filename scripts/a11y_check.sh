@@ -9,11 +9,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
-program="${1:-build}/app/kitwork"
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-runtime="$(mktemp -d)"
-on_exit 'rm -rf "$runtime"'
-# The session's bus daemons chatter about fd limits on stderr; keep what fails.
-XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 tests/a11y/atspi_check.py "$program" \
-    2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-        -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)
+a11y_session_check atspi_check.py "${1:-build}"

@@ -28,10 +28,11 @@ bash scripts/setup.sh g++-aarch64-linux-gnu qemu-user googletest ninja-build \
     qt6-base-dev:arm64 qt6-base-private-dev:arm64 libgl-dev:arm64 libmpfr-dev:arm64
 
 stage "build"
+# The package's build: the README's rebuild recipe for arm64, with the tests.
 cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_WERROR=ON >/dev/null
+    "${package_recipe[@]}" -DKITWORK_TESTS=ON -DKITWORK_BENCH=OFF -DKITWORK_WERROR=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 
 stage "tests under QEMU"

@@ -92,6 +92,7 @@ else
     export CCACHE_DIR="$kitwork_cache/rebuild/ccache" CCACHE_MAXSIZE=2G
     ccache --zero-stats >/dev/null
     # Arguments that name the checkout name the copy instead.
+    echo "The second build: ${*//"$root"/"$copy"}, with the tests, benchmarks and probes off" >&2
     step "Configuring the second build" elsewhere cmake -S "$copy" -B "$second" "${@//"$root"/"$copy"}" \
         -DKITWORK_TESTS=OFF -DKITWORK_BENCH=OFF -DKITWORK_STARTUP_PROBES=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
     step "Building the second build" elsewhere cmake --build "$second" -j"$(nproc)"

@@ -5,6 +5,7 @@
 # per-machine cache with Debian's source packages in it.
 
 # Toolchains built from source live outside the checkout, once per machine.
+kitwork_checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kitwork_cache="${KITWORK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kitwork}"
 
 # apt-get and the system's files need root; sudo only when we are not.
@@ -136,7 +137,7 @@ debian_source() {
 # <folder>.tar.xz, so a machine can start from a copy instead of an hour's
 # build. Archives are looked for in KITWORK_TOOLCHAINS, by default the
 # shared/ folder beside the checkout.
-kitwork_toolchains="${KITWORK_TOOLCHAINS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/shared/toolchains}"
+kitwork_toolchains="${KITWORK_TOOLCHAINS:-$(dirname "$kitwork_checkout")/shared/toolchains}"
 
 # Unpacks the archive of the cache folder PREFIX, when there is one and the
 # folder is not finished already; true when the folder is finished after.
@@ -194,4 +195,122 @@ qt_licences() {
             -exec cp {} "$licences/3rdparty/$part/" \;
     done
     touch "$licences/.complete"
+}
+
+# Qt's base module, built once per machine from Debian's own qt6-base source
+# package of the installed version, into the cache folder
+# qt-<version>-<NAME>-<key>. The key is the hash of Qt's version, qt_options
+# (set by the caller: what is left out and kept) and the compiler's version,
+# so a change to any of them builds anew and an archive made from the same is
+# found (restore_toolchain).
+#   qt_prefix NAME COMPILER_VERSION     # sets qt_version, qt_key and qt_prefix
+qt_prefix() {
+    # One line per installed architecture (an arm64 cross-build adds one);
+    # they are the same version.
+    qt_package_version=$(dpkg-query -W -f='${Version}\n' qt6-base-dev | head -n 1)
+    qt_version=$(sed 's/[+-].*//' <<<"$qt_package_version")
+    [ -n "$2" ] || { echo "no compiler version for Qt's $1 build" >&2; exit 1; }
+    qt_key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$2" | sha256sum | cut -c1-12)
+    qt_prefix="$kitwork_cache/qt-$qt_version-$1-$qt_key"
+}
+
+# Builds that Qt for WHAT (words for the messages) with CMAKE_ARGs beside
+# qt_options, unless the folder is finished or an archive of it is there,
+# and prints its prefix as the last line. Then, and whenever the folder is
+# found finished, runs the caller's function qt_finish, if there is one,
+# with the prefix.
+#   qt_build NAME COMPILER_VERSION WHAT CMAKE_ARG...
+# A build that was cut short goes on where it stopped: the unpacked source
+# and the configured build folder are kept, and building and installing run
+# again. The folder is configured afresh only when it was configured with
+# other arguments or another toolchain file (one reconfigured in place keeps
+# feature values from before, which has broken these builds), and the prefix
+# is emptied before each install. .complete is written last, so a folder cut
+# short anywhere is never taken as finished.
+qt_build() {
+    local name=$1 compiler=$2 what=$3
+    shift 3
+    qt_prefix "$name" "$compiler"
+    local prefix=$qt_prefix key=$qt_key
+    local src="$kitwork_cache/src/qt6-base-$qt_version"
+    if [ -f "$prefix/.complete" ] || restore_toolchain "$prefix"; then
+        [ ! -d "$src" ] || qt_licences "$src" "$prefix"
+        ! declare -F qt_finish >/dev/null || qt_finish "$prefix"
+        echo "$prefix"
+        return 0
+    fi
+    debian_source qt6-base "$qt_package_version" "$src"
+    local build="$kitwork_cache/build/qt-$key"
+    step_log="$kitwork_cache/qt-$key.log"
+    echo "Building Qt $qt_version for $what into $prefix (log: $step_log); this takes 20 minutes or more" >&2
+    echo "== $(date -u +%FT%TZ)" >>"$step_log"
+    # A toolchain file of the checkout is used from a copy beside the build
+    # folder, so that a build begun from one clone goes on from another.
+    local arg file args=()
+    for arg in "$@"; do
+        case $arg in
+        -DCMAKE_TOOLCHAIN_FILE="$kitwork_checkout"/*)
+            file=${arg#*=}
+            mkdir -p "$build.toolchain"
+            cmp -s "$file" "$build.toolchain/${file##*/}" || cp "$file" "$build.toolchain/"
+            arg="-DCMAKE_TOOLCHAIN_FILE=$build.toolchain/${file##*/}"
+            ;;
+        esac
+        args+=("$arg")
+    done
+    local configure=(cmake -G Ninja -S "$src" -B "$build" -DCMAKE_INSTALL_PREFIX="$prefix"
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF "${args[@]}" "${qt_options[@]}")
+    # What the folder was configured with: the command, and the toolchain
+    # file's contents, which the command only names.
+    local configured
+    configured=$(
+        printf '%q\n' "${configure[@]}"
+        for arg in "${args[@]}"; do
+            case $arg in -DCMAKE_TOOLCHAIN_FILE=*) sha256sum "${arg#*=}" ;; esac
+        done
+    )
+    if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/.configured" 2>/dev/null)" != "$configured" ]; then
+        rm -rf "$build"
+        step "Configuring Qt for $what" "${configure[@]}"
+        printf '%s\n' "$configured" >"$build/.configured"
+    fi
+    step "Building Qt for $what" cmake --build "$build" --parallel "$(nproc)"
+    rm -rf "$prefix"
+    step "Installing Qt for $what" cmake --install "$build"
+    qt_licences "$src" "$prefix"
+    ! declare -F qt_finish >/dev/null || qt_finish "$prefix"
+    touch "$prefix/.complete"
+    rm -rf "$build" "$build.toolchain"
+    echo "$prefix"
+}
+
+# How every Debian package is configured, the README's rebuild recipe: this,
+# with the tests and benchmarks off (scripts/rebuild_check.sh adds that) and,
+# for a cross build, the target's toolchain. The test builds that make the
+# packages add their tests, benchmarks and -Werror, which leave the
+# program's own objects as they are (GCC keeps warning options out of the
+# debug information); the rebuild check holds them to the recipe's bytes.
+# What does change the bytes is the build tools as installed: glibc's
+# headers upgraded under a build folder leave its objects as they were
+# (dpkg keeps the packaged files' old times, so make sees nothing newer),
+# and the rebuild check then fails until the folder is built afresh.
+package_recipe=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+
+# Runs the accessibility check tests/a11y/CHECK (a Python program) on the
+# program built in BUILD_DIR, with any further ARGs, on a D-Bus session and
+# runtime folder of its own (dbus-run-session); the check starts its own
+# display, AT-SPI bus and whatever else it listens with.
+#   a11y_session_check CHECK [BUILD_DIR] [ARG...]     (BUILD_DIR: build)
+a11y_session_check() {
+    local check="$kitwork_checkout/tests/a11y/$1" program="${2:-build}/app/kitwork"
+    shift
+    shift || true
+    [ -x "$program" ] || { echo "no program at $program: build it first" >&2; return 1; }
+    local runtime
+    runtime="$(mktemp -d)"
+    on_exit "rm -rf '$runtime'"
+    # The session's bus daemons chatter about fd limits on stderr; keep what fails.
+    XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 "$check" "$program" "$@" \
+        2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+            -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)
 }

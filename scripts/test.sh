@@ -20,10 +20,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 echo "== unit and GUI tests"
-# build/ is also the build the Debian package is made from; the rebuild check
-# below builds it again, configured the same but without its tests.
-release=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-cmake -S . -B build "${release[@]}" -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON -DKITWORK_WERROR=ON >/dev/null
+# build/ is also the build the Debian package is made from, configured as
+# the README's rebuild recipe with the tests on; the rebuild check below
+# builds the recipe itself elsewhere and compares the packages.
+cmake -S . -B build "${package_recipe[@]}" -DKITWORK_TESTS=ON -DKITWORK_BENCH=ON -DKITWORK_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -37,7 +37,7 @@ echo "== Debian package"
 bash scripts/package_check.sh build
 
 echo "== Debian package, built again elsewhere: the same bytes"
-bash scripts/rebuild_check.sh build "${release[@]}"
+bash scripts/rebuild_check.sh build "${package_recipe[@]}"
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh "${KITWORK_FUZZ_SECONDS:-15}"
