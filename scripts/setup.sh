@@ -19,6 +19,11 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     libmpfr-dev libgmp-dev
 )
+# The C library's headers at Debian's newest, as a build for another
+# architecture must have them (the arm64 libraries come only in the newest
+# version, and one version serves every architecture): a program built
+# before such an upgrade would differ from the same source built after it.
+install_newest libc6-dev
 if [ "${1:-}" = --build-only ]; then
     install_missing "${build_packages[@]}"
     exit 0

@@ -68,6 +68,23 @@ missing_of() {
     done
 }
 
+# Brings the packages named to Debian's newest version, installing them if
+# missing.
+install_newest() {
+    local name outdated=()
+    if [ -z "${apt_updated:-}" ]; then
+        step "Updating the package lists" as_root apt-get update
+        apt_updated=1
+    fi
+    for name in "$@"; do
+        [ "$(apt-cache policy "$name" | sed -n 's/^ *Installed: //p')" = \
+            "$(apt-cache policy "$name" | sed -n 's/^ *Candidate: //p')" ] || outdated+=("$name")
+    done
+    ((${#outdated[@]})) || return 0
+    step "Installing Debian's newest: ${outdated[*]}" as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${outdated[@]}"
+}
+
 # Installs those of the packages named that are missing, and nothing else.
 install_missing() {
     local missing
