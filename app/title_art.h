@@ -22,6 +22,11 @@ namespace kitwork {
 // the images (see docs/performance.md):
 //   cmake --build build --target kitwork_title_art_images
 //   QT_QPA_PLATFORM=offscreen build/tools/kitwork_title_art_images app/title_art
+// Qt 6.8 antialiases otherwise, and its builds ship app/title_art/qt6.8/,
+// remade the same way inside the Debian 13 root, then copied back from
+// build-deb13/src/app/title_art/qt6.8/:
+//   scripts/debian13.sh run sh -c 'cmake --build build --target kitwork_title_art_images &&
+//       QT_QPA_PLATFORM=offscreen build/tools/kitwork_title_art_images app/title_art/qt6.8'
 
 // The slogan's text colour: the word-marks' deep blue, unless that reads
 // poorly against the colours that may lie behind the slogan in the palette's
