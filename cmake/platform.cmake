@@ -145,21 +145,15 @@ else()
     # Qt: the release is in the version as in Debian's own stable updates
     # (1.0.0+deb12u1, 1.0.0+deb13u1), so both sit in one archive, the later
     # release's sorts later and upgrading the system upgrades the program.
-    # The changelog gets the entry that says so, dated as the release's.
-    cmake_host_system_information(RESULT distro QUERY DISTRIB_ID DISTRIB_VERSION_ID DISTRIB_VERSION_CODENAME)
+    # The changelog stays the source's: an entry for the rebuild would need
+    # a date of its own, later than the release's, and no clock goes into a
+    # package.
+    cmake_host_system_information(RESULT distro QUERY DISTRIB_ID DISTRIB_VERSION_ID)
     list(GET distro 0 distro_id)
     list(GET distro 1 distro_release)
-    list(GET distro 2 distro_codename)
-    file(READ ${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
-    if(distro_id STREQUAL "debian" AND distro_release MATCHES "^[0-9]+$" AND distro_codename)
+    if(distro_id STREQUAL "debian" AND distro_release MATCHES "^[0-9]+$")
         set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}+deb${distro_release}u1)
-        string(REGEX MATCH "\n( -- [^\n]*)" signature "${changelog}")
-        string(PREPEND changelog "kitwork (${CPACK_DEBIAN_PACKAGE_VERSION}) ${distro_codename}; urgency=medium\n\n"
-               "  * Version ${PROJECT_VERSION} built for Debian ${distro_release} (${distro_codename}).\n\n"
-               "${CMAKE_MATCH_1}\n\n")
     endif()
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.in CONTENT "${changelog}" @ONLY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/kitwork.1.in ${PROJECT_BINARY_DIR}/kitwork.1 @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/${id}.metainfo.xml.in ${PROJECT_BINARY_DIR}/${id}.metainfo.xml
                    @ONLY)
@@ -168,7 +162,7 @@ else()
     foreach(file kitwork.1 changelog)
         set(source ${PROJECT_BINARY_DIR}/kitwork.1)
         if(file STREQUAL "changelog")
-            set(source ${PROJECT_BINARY_DIR}/packaging/changelog.in)
+            set(source ${PROJECT_SOURCE_DIR}/packaging/changelog)
         endif()
         add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${file}.gz
                            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PROJECT_BINARY_DIR}/packaging/${file}
