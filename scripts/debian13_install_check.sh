@@ -18,6 +18,10 @@ quiet() {
 
 echo "installing $(basename "$deb") with apt"
 quiet apt_get update
+# Debian's installer gives every system an init; the minimal root has none,
+# and apt never removes one once something has pulled it in (systemd-sysv is
+# protected), so it is there first, as on a user's machine.
+quiet apt_get install --no-install-recommends systemd-sysv
 dpkg-query -W -f='${Package}\n' | sort >/tmp/before
 quiet apt_get install "$deb"
 version=$(dpkg-query -W -f='${Version}' kitwork)
@@ -49,7 +53,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 quiet apt_get remove --purge xvfb xauth xdotool
 echo "removing kitwork with apt-get remove --purge"
 quiet apt_get remove --purge kitwork
-quiet apt_get autoremove --purge
+# What came with it only as recommended or suggested goes too: apt would
+# otherwise keep what the base system recommends or suggests (libidn2-0,
+# libp11-kit0) once something has brought it.
+quiet apt_get autoremove --purge -o APT::AutoRemove::RecommendsImportant=false \
+    -o APT::AutoRemove::SuggestsImportant=false
 left=0
 if dpkg-query -W -f='${Status}' kitwork 2>/dev/null | grep -q installed; then
     echo "kitwork is still installed"
@@ -61,6 +69,13 @@ done
 # The root has again the packages it had before, no more.
 dpkg-query -W -f='${Package}\n' | sort >/tmp/after
 extra=$(comm -13 /tmp/before /tmp/after)
-[ -z "$extra" ] || { echo "left installed after the purge:"; echo "$extra"; left=1; }
+if [ -n "$extra" ]; then
+    echo "left installed after the purge (and what holds each):"
+    for p in $extra; do
+        echo "$p ($(apt-mark showauto "$p" | grep -q . && echo auto || echo manual)):" \
+            $(apt-cache rdepends --installed --no-suggests --no-enhances "$p" | sed -n 's/^ *|\? *//p' | sed 1d)
+    done
+    left=1
+fi
 ((left == 0)) || exit 1
 echo "kitwork $version installed, showed its window and was purged, leaving nothing behind"
