@@ -141,6 +141,19 @@ else()
     include(GNUInstallDirs)
     set(id example.vestaran.Kitwork)
     kitwork_release_date(KITWORK_RELEASE_DATE)
+    # One package for each Debian release, built on that release against its
+    # Qt: the release is in the version as in Debian's own stable updates
+    # (1.0.0+deb12u1, 1.0.0+deb13u1), so both sit in one archive, the later
+    # release's sorts later and upgrading the system upgrades the program.
+    # The changelog stays the source's: an entry for the rebuild would need
+    # a date of its own, later than the release's, and no clock goes into a
+    # package.
+    cmake_host_system_information(RESULT distro QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+    list(GET distro 0 distro_id)
+    list(GET distro 1 distro_release)
+    if(distro_id STREQUAL "debian" AND distro_release MATCHES "^[0-9]+$")
+        set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}+deb${distro_release}u1)
+    endif()
     configure_file(${PROJECT_SOURCE_DIR}/packaging/kitwork.1.in ${PROJECT_BINARY_DIR}/kitwork.1 @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/${id}.metainfo.xml.in ${PROJECT_BINARY_DIR}/${id}.metainfo.xml
                    @ONLY)

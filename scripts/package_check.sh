@@ -39,10 +39,11 @@ if grep -q ' hardening-' <<<"$report"; then
     echo "$deb's program lacks some of the hardening Debian gives its own"
     exit 1
 fi
-# The validator passes files with warnings; we want none.
+# The validator passes files with warnings; we want none. (AppStream 1.0,
+# Debian 13's, indents its findings.)
 validation=$(appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml") ||
     { echo "$validation"; exit 1; }
-if grep -q '^[EW]:' <<<"$validation"; then
+if grep -q '^ *[EW]:' <<<"$validation"; then
     echo "$validation"
     exit 1
 fi

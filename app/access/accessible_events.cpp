@@ -160,9 +160,11 @@ void tellFocus(QAccessibleEvent *event)
         // the list has it (QListView::currentChanged): a race chosen from
         // code, by a reset or a hand-over, took Orca into the race list.
         // Other controls' items go on: a menu tells its first item before
-        // it takes the focus itself.
+        // it takes the focus itself. Qt 6.8 tells a list's item only while
+        // the list has the focus, and there this rule stands aside.
+        constexpr bool qtTellsItemsOfListsWithoutFocus = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
         const auto *view = qobject_cast<const QAbstractItemView *>(event->object());
-        if (!view || view == QApplication::focusWidget())
+        if (!qtTellsItemsOfListsWithoutFocus || !view || view == QApplication::focusWidget())
             passOn(event);
         return;
     }

@@ -21,7 +21,12 @@ namespace kitwork {
 // a picture itself only at other ratios. After changing the drawing, remake
 // the images (see docs/performance.md):
 //   cmake --build build --target kitwork_title_art_images
-//   QT_QPA_PLATFORM=offscreen build/tools/kitwork_title_art_images app/title_art
+//   QT_QPA_PLATFORM=offscreen build/tools/kitwork_title_art_images app/art/title_art
+// Qt 6.8 antialiases otherwise, and its builds ship app/art/title_art/qt6.8/,
+// remade the same way inside the Debian 13 root, then copied back from
+// build-deb13/src/app/art/title_art/qt6.8/:
+//   scripts/debian13.sh run sh -c 'cmake --build build --target kitwork_title_art_images &&
+//       QT_QPA_PLATFORM=offscreen build/tools/kitwork_title_art_images app/art/title_art/qt6.8'
 
 // The slogan's text colour: the word-marks' deep blue, unless that reads
 // poorly against the colours that may lie behind the slogan in the palette's

@@ -479,8 +479,9 @@ def main():
     program = os.path.abspath(args[0])
     only = args[1] if len(args) > 1 else None
     version = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "orca"], capture_output=True, text=True)
-    if version.returncode != 0 or not version.stdout.startswith("43."):
-        print(f"FAIL: this check needs Debian's Orca 43 series; found {version.stdout or 'no orca package'}."
+    # The phrases are what Debian 12's Orca 43 and Debian 13's Orca 48 say.
+    if version.returncode != 0 or not version.stdout.startswith(("43.", "48.")):
+        print(f"FAIL: this check needs Debian's Orca 43 or 48 series; found {version.stdout or 'no orca package'}."
               " Install it with scripts/setup.sh.", flush=True)
         return 1
 

@@ -217,11 +217,16 @@ TEST_F(EventLayer, AWindowComingBackFromItsBoxIsNotToldAsActivatedFromOutside)
     } bridge;
     bridge.window = form.get();
     qApp->installEventFilter(&bridge);
+    // Qt 6.5 deprecates setActiveWindow for activateWindow(), which asks the
+    // window system; here the test is the window system.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     const auto comeBack = [this] {
         QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(form.get());
         QApplication::processEvents();
     };
+    QT_WARNING_POP
     comeBack();
     {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Convertion Error"), QStringLiteral("x"),
