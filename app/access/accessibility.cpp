@@ -239,9 +239,10 @@ public:
 };
 
 // A page, or the stack of pages, as a panel: Qt makes a page a filler,
-// which screen readers pass over without its name, and the stack an
-// unnamed "layered pane" said at every entry into a page. Helper controls
-// that never show are left out.
+// which screen readers pass over without its name, and the stack a
+// "layered pane" said at every entry into a page. The stack stays unnamed,
+// so that readers pass it over as the frame it is; a page is named by its
+// tab. Helper controls that never show are left out.
 class PanelAccessible : public QAccessibleWidget {
 public:
     explicit PanelAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Pane) {}

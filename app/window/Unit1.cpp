@@ -41,7 +41,10 @@ TForm1::TForm1(QWidget *parent)
     setFixedSize(531, 396);
     move(192, 108);
 
-    PageControl1 = form::named(new QTabWidget(this), "PageControl1", tr("Pages"));
+    // No name for the frame around the pages, nor for their stack: a reader
+    // names each page by its tab, and would say a named frame ("Pages
+    // panel") whenever the focus comes into a page from outside it.
+    PageControl1 = form::named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(0, 0, 531, 396);
     FirstPage = page("FirstPage", tr("Main"));
     Kingdom = page("Kingdom", tr("Kingdom"));

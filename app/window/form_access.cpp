@@ -11,7 +11,6 @@
 
 #include <QAbstractItemView>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QToolButton>
 
 namespace kitwork {
@@ -186,6 +185,11 @@ void TForm1::nameCalcControls()
         nameAfter(field, {have, unit}, name);
         nameAfter(unit, {have, unit}, name);
     }
+    // "You can use" says what the figure beside it is for. Tied to it, it is
+    // no loose label, which a reader would say over and over with the page
+    // around the focus ("Calculator You can use You can use You can use").
+    for (auto [need, figure] : {std::pair{Need1, NumElite}, {Need2, NumOff}, {Need3, NumSol}})
+        need->setBuddy(figure);
     for (auto [figure, unit] : {std::pair{NumElite, Elitename}, {NumOff, Offname}, {NumSol, Solname}}) {
         nameAfter(figure, {figure, unit}, [figure = figure, unit = unit] {
             const QString what = tr("%1 needed").arg(unit->caption());
@@ -213,7 +217,6 @@ void TForm1::nameOtherControls()
     SendSoMToCalc->setAccessibleDescription(tr("Calculates the defence of this army on the Calculator page"));
     for (QWidget *helper : std::initializer_list<QWidget *>{Fin, Edit1, Button4})
         keepOffTree(helper);
-    PageControl1->findChild<QStackedWidget *>()->setAccessibleName(PageControl1->accessibleName());
 }
 
 void TForm1::addKeyboardRoutes()

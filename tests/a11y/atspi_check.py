@@ -150,9 +150,9 @@ def open_page(frame, caption):
 
 
 def page_of(frame, caption):
-    """A page is a panel named by its tab, in the panel of pages."""
+    """A page is a panel named by its tab, in the unnamed panel of pages."""
     return find(frame, pyatspi.ROLE_PANEL, caption,
-                lambda o: o.parent.getRole() == pyatspi.ROLE_PANEL and o.parent.name == "Pages")
+                lambda o: o.parent.getRole() == pyatspi.ROLE_PANEL and o.parent.name == "")
 
 
 def extents(obj):

@@ -34,7 +34,11 @@ from reports import CB_REPORT, KINGDOM_PAGE, MILITARY_REPORT
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\}| \S.*)?$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\}| \S.*)?$", re.S)
+SPEECH_START = "SPEECH OUTPUT: '"
+# Orca 48 speaks a text's line with its line break, which breaks the log's
+# line: an utterance may go on for a few lines of the log.
+SPEECH_LINES = 8
 
 # How long the log must stay still before a step counts as spoken, and the
 # longest a step may take. A step that times out fails, it never passes.
@@ -62,6 +66,7 @@ class Orca:
         self.path = path
         self.offset = 0
         self.pending = ""
+        self.open_utterance = None
         self.spoken = []
         # Orca and the program: a step is spoken only when neither works
         # any more. On a busy machine either may pause longer than QUIET
@@ -83,9 +88,19 @@ class Orca:
         lines = text.split("\n")
         self.pending = lines.pop()
         for line in lines:
+            if self.open_utterance is not None:
+                self.open_utterance.append(line)
+                m = SPEECH.search("\n".join(self.open_utterance))
+                if m:
+                    self.spoken.append(m.group(1).rstrip())
+                if m or len(self.open_utterance) >= SPEECH_LINES:
+                    self.open_utterance = None
+                continue
             m = SPEECH.search(line)
             if m:
                 self.spoken.append(m.group(1))
+            elif SPEECH_START in line:
+                self.open_utterance = [line]
         return True
 
     def settle(self, until=None, limit=STEP_LIMIT):
@@ -105,8 +120,10 @@ class Orca:
         return False
 
 
-def load_table(path):
-    """The walks and their phrases: {walk: [(kind, text), ...]} in order."""
+def load_table(path, series):
+    """The walks and their phrases: {walk: [(kind, text), ...]} in order.
+    A phrase that starts with a series of Orca and a colon ("48: ...") is
+    that series' own wording, and held only against it."""
     walks = {}
     current = None
     with open(path, encoding="utf-8") as table:
@@ -118,10 +135,11 @@ def load_table(path):
             if m:
                 current = walks.setdefault(m.group(1), [])
                 continue
-            m = re.fullmatch(r"(heard|said|next|never)\s+(.+)", line.strip())
+            m = re.fullmatch(r"(?:(\d+):\s*)?(heard|said|next|never)\s+(.+)", line.strip())
             if not m or current is None:
                 raise SystemExit(f"{path}:{number}: cannot read {line!r}")
-            current.append((m.group(1), m.group(2)))
+            if m.group(1) is None or m.group(1) == series:
+                current.append((m.group(2), m.group(3)))
     return walks
 
 
@@ -485,7 +503,7 @@ def main():
               " Install it with scripts/setup.sh.", flush=True)
         return 1
 
-    table = load_table(os.path.join(HERE, "orca_phrases.txt"))
+    table = load_table(os.path.join(HERE, "orca_phrases.txt"), version.stdout.split(".")[0])
     started = time.monotonic()
     home = tempfile.mkdtemp(prefix="kitwork-orca-")
     os.environ.update(HOME=home, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(home, ".config"),

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace kitwork::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ScreenReader, AssistiveEditingOfAFieldIsRefusedWhereTheUserCouldNotType)
 }
 
 // A filler is passed over without its name; a panel is read by name.
-TEST_F(ScreenReader, PagesArePanelsNamedByTheirTabsInANamedStackOfPages)
+TEST_F(ScreenReader, PagesArePanelsNamedByTheirTabsInAnUnnamedStackOfPages)
 {
     for (QWidget *page : {form->FirstPage, form->Kingdom, form->CBConverter,
                           static_cast<QWidget *>(form->Calc), form->SoMSheet}) {
@@ -90,8 +91,46 @@ TEST_F(ScreenReader, PagesArePanelsNamedByTheirTabsInANamedStackOfPages)
         QAccessibleInterface *stack = panel->parent();
         ASSERT_NE(stack, nullptr);
         EXPECT_EQ(stack->role(), QAccessible::Pane) << "the stack of pages is no layered pane";
-        EXPECT_EQ(stack->text(QAccessible::Name), QStringLiteral("Pages"));
+        // A named stack, or a named frame around it, is said ("Pages panel")
+        // whenever the focus comes into a page from outside it.
+        EXPECT_EQ(stack->text(QAccessible::Name), QString());
+        ASSERT_NE(stack->parent(), nullptr);
+        EXPECT_EQ(stack->parent()->object(), form->PageControl1);
+        EXPECT_EQ(stack->parent()->text(QAccessible::Name), QString());
         EXPECT_GE(stack->indexOfChild(panel), 0);
+    }
+}
+
+// A reader says a page's loose labels of three words or more with the page
+// whenever the focus comes into it from outside (Orca 48 does, after every
+// box and page change). A label that belongs to something is tied to it.
+TEST_F(ScreenReader, NoLooseLabelOfSeveralWordsOnThePagesInTellMode)
+{
+    const auto looseLabels = [](QAccessibleInterface *root) {
+        QStringList loose;
+        std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface *child = node->child(i);
+                if (!child || child->state().invisible)
+                    continue;
+                const QString text = child->text(QAccessible::Name);
+                if ((child->role() == QAccessible::StaticText) && text.split(u' ', Qt::SkipEmptyParts).size() >= 3 &&
+                    child->relations().isEmpty())
+                    loose << text;
+                visit(child);
+            }
+        };
+        visit(root);
+        return loose;
+    };
+    openPage(form->CBConverter);
+    form->CB->setPlainText(cbReport(orcArmy).join(u'\n'));
+    click(form->Button2);
+    ASSERT_EQ(form->PageControl1->currentWidget(), form->Calc);
+    ASSERT_FALSE(form->NumElite->caption().isEmpty()) << "the hand-over gave no figures";
+    for (QWidget *page : {form->Kingdom, form->CBConverter, static_cast<QWidget *>(form->Calc), form->SoMSheet}) {
+        form->PageControl1->setCurrentWidget(page);
+        EXPECT_EQ(looseLabels(accessible(page)), QStringList()) << page->objectName().toStdString();
     }
 }
 
