@@ -54,11 +54,17 @@ tar --null -T "$work/files" -cf - | tar -xpf - -C "$src"
 epoch=$(git log -1 --format=%ct)
 
 merged="$work/mnt"
-# Runs COMMAND inside the root, as root, in the copy.
+# Runs COMMAND inside the root, as root, in the copy. Its builds go through
+# a compiler cache kept on the machine, as the toolchains are: a build here
+# compiles again only what changed since the leg last ran, which keeps the
+# leg inside CI's time. The rebuild check keeps its second build apart, in
+# a cache of its own.
 in_root() {
     nice -n 10 chroot "$merged" /usr/bin/env -i HOME=/root \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         SOURCE_DATE_EPOCH="$epoch" ${KITWORK_FUZZ_SECONDS:+KITWORK_FUZZ_SECONDS="$KITWORK_FUZZ_SECONDS"} \
+        CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        CCACHE_DIR=/root/.cache/kitwork/ccache CCACHE_MAXSIZE=3G \
         bash -c 'cd /kitwork && "$@"' _ "$@"
 }
 
