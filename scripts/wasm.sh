@@ -6,7 +6,9 @@
 # program and its core tests, runs the tests under Node, lays out the site in
 # build-wasm/site/ (a folder any static web host serves), and walks the
 # program in headless Chromium as a keyboard user with a screen reader
-# would. Ends with the time each step took.
+# would; then in windows of Chromium, Firefox and WebKitGTK (Safari's engine)
+# with real X key events and the X clipboard. Ends with the time each step
+# took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,7 +18,8 @@ stage_prefix="browser: "
 
 stage "tools"
 bash scripts/setup.sh emscripten binaryen brotli googletest ninja-build m4 autoconf automake libtool \
-    fonttools chromium python3-websocket imagemagick xvfb xauth
+    fonttools chromium python3-websocket imagemagick xvfb xauth \
+    firefox-esr webkit2gtk-driver openbox xdotool xclip
 source scripts/wasm_env.sh
 
 stage "Qt for the browser"
@@ -52,6 +55,9 @@ xvfb-run -a "$native/tools/kitwork_screenshots" "$build/desktop-pictures"
 
 stage "the program in Chromium"
 /usr/bin/python3 tests/browser/browser_walk.py "$build/site" "$build/desktop-pictures"
+
+stage "real keys and the X clipboard in Chromium, Firefox and WebKit"
+/usr/bin/python3 tests/browser/real_input.py "$build/site" chromium firefox webkit
 
 stage ""
 stage_times

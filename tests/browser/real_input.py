@@ -256,6 +256,15 @@ class Walk:
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
         return self.wait(lambda s: s["active"] == "qtcanvas", 5)
 
+    def refuse_prompt(self):
+        """Stays on the page, from the browser's question: Escape in Chromium
+        and Firefox; WebKitGTK's question takes no Escape, and its focus is on
+        "Leave Page", with "Stay on Page" before it."""
+        if self.engine == "webkit":
+            self.key("shift+Tab", "Return")
+        else:
+            self.key("Escape")
+
     def run(self, url, home):
         profile = tempfile.mkdtemp(prefix=f"kitwork-{self.engine}-", dir=home)
         argv, env = engine_command(self.engine, url, profile)
@@ -309,7 +318,7 @@ class Walk:
         # While the browser asks, the page stands still and reports nothing.
         time.sleep(2)
         self.screenshot("reload-prompt")
-        key("Escape")
+        self.refuse_prompt()
         state = self.wait(lambda s: s["at"] > time.monotonic() - 0.5 and s["asked"] > asked, 10)
         if not state:
             state = self.state()
@@ -318,7 +327,7 @@ class Walk:
         elif state["instance"] != instance:
             self.failures.append(f"{self.engine}: Ctrl+R reloaded the page without asking")
         else:
-            print("  Ctrl+R: the page asked before reloading; Escape kept it, with the player's work")
+            print("  Ctrl+R: the page asked before reloading; refused, it kept the player's work")
 
 
 def main():
