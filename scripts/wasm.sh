@@ -7,7 +7,8 @@
 # build-wasm/site/ (a folder any static web host serves), and walks the
 # program in headless Chromium as a keyboard user with a screen reader
 # would; then in windows of Chromium, Firefox and WebKitGTK (Safari's engine)
-# with real X key events and the X clipboard. Ends with the time each step
+# with real X key events and the X clipboard, and at a phone's size by
+# touch. Ends with the time each step
 # took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +56,9 @@ xvfb-run -a "$native/tools/kitwork_screenshots" "$build/desktop-pictures"
 
 stage "the program in Chromium"
 /usr/bin/python3 tests/browser/browser_walk.py "$build/site" "$build/desktop-pictures"
+
+stage "a phone's screen, upright and on its side, by touch"
+/usr/bin/python3 tests/browser/phone_walk.py "$build/site"
 
 stage "real keys and the X clipboard in Chromium, Firefox and WebKit"
 /usr/bin/python3 tests/browser/real_input.py "$build/site" chromium firefox webkit

@@ -151,7 +151,7 @@ function kitworkProgram() {
 // The window at the size that fits the viewport (a phone's), never larger
 // than drawn. The canvas is scaled as a whole, so the program's idea of the
 // pixel ratio is scaled with it: it then draws as many pixels as the screen
-// shows, and stays sharp.
+// shows, and stays sharp (kitworkScaledCanvas).
 let kitworkScale = 1;
 function kitworkFit() {
     const frame = document.getElementById("window");
@@ -160,26 +160,32 @@ function kitworkFit() {
     const room = Math.max(document.documentElement.clientWidth, 1) - 2 * stage.offsetLeft;
     const fit = Math.min(1, room / width, (window.innerHeight - 2 * stage.offsetTop) / height);
     const scale = Math.max(0.3, Math.floor(fit * 1000) / 1000);
-    if (scale === kitworkScale && stage.style.width)
-        return;
     kitworkScale = scale;
     frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
     stage.style.width = width * scale + "px";
     stage.style.height = height * scale + "px";
     const canvas = document.getElementById("qtcanvas");
-    if (window.kitworkLoader && window.kitworkLoader.status === "Running")
+    if (kitworkProgram())
         window.kitworkLoader.resizeCanvasElement(canvas);
 }
 
-function kitworkScaledPixels() {
+function kitworkScaledCanvas() {
     const own = Object.getOwnPropertyDescriptor(window, "devicePixelRatio") ||
         Object.getOwnPropertyDescriptor(Window.prototype, "devicePixelRatio");
-    if (!own || !own.get || !own.configurable)
-        return;
-    Object.defineProperty(window, "devicePixelRatio", {
-        configurable: true,
-        get: () => own.get.call(window) * kitworkScale,
-    });
+    if (own && own.get && own.configurable)
+        Object.defineProperty(window, "devicePixelRatio", {
+            configurable: true,
+            get: () => own.get.call(window) * kitworkScale,
+        });
+    // Qt 6.4 takes its screen's size from the canvas's box as the page
+    // shows it, which the scale shrinks: it is given the canvas's own size,
+    // so the whole window stays on its screen.
+    const canvas = document.getElementById("qtcanvas");
+    const measure = Element.prototype.getBoundingClientRect;
+    canvas.getBoundingClientRect = function () {
+        const shown = measure.call(this);
+        return new DOMRect(shown.x, shown.y, shown.width / kitworkScale, shown.height / kitworkScale);
+    };
 }
 
 function kitworkInput() {
@@ -272,7 +278,7 @@ function kitworkInput() {
     // Taps: Qt reads a touch's place unscaled, so the page hands taps to
     // the program as clicks at the window's own place. A tap on a field
     // brings the box, and with it a phone's keyboard.
-    const tapPhases = { pointerdown: 0, pointermove: 1, pointerup: 2 };
+    const tapPhases = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 2 };
     for (const type of Object.keys(tapPhases)) {
         canvas.addEventListener(type, event => {
             const program = kitworkProgram();
@@ -285,8 +291,11 @@ function kitworkInput() {
             if (type === "pointerdown")
                 canvas.focus({ preventScroll: true });
             program.kitworkTap(tapPhases[type], x, y);
-            if (type === "pointerup" && kitworkPage.current.editable)
+            if (type === "pointerup" && kitworkPage.current.editable) {
                 box.focus({ preventScroll: true });
+                // A figure is typed anew, as in a field the tap selects.
+                box.select();
+            }
         }, true);
     }
     for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"])
@@ -339,7 +348,7 @@ function kitworkStart(program) {
         };
     }
     kitworkListKeys();
-    kitworkScaledPixels();
+    kitworkScaledCanvas();
     kitworkFit();
     window.addEventListener("resize", kitworkFit);
     kitworkInput();
@@ -372,6 +381,8 @@ function kitworkStart(program) {
             // size from the canvas as the program starts.
             canvas.style.visibility = "visible";
             canvas.focus();
+            // The page may have settled its scale while the program started.
+            kitworkFit();
             // The first frame Qt paints comes with the next animation frames.
             requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("kitwork-first-frame")));
         }
