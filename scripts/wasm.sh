@@ -7,8 +7,8 @@
 # build-wasm/site/ (a folder any static web host serves), and walks the
 # program in headless Chromium as a keyboard user with a screen reader
 # would; then in windows of Chromium, Firefox and WebKitGTK (Safari's engine)
-# with real X key events and the X clipboard, and at a phone's size by
-# touch. Ends with the time each step
+# with real X key events and the X clipboard, at a phone's size by touch,
+# and heard with the real Orca in Chromium and Firefox. Ends with the time each step
 # took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,6 +62,14 @@ stage "a phone's screen, upright and on its side, by touch"
 
 stage "real keys and the X clipboard in Chromium, Firefox and WebKit"
 /usr/bin/python3 tests/browser/real_input.py "$build/site" chromium firefox webkit
+
+stage "the real Orca in Chromium and Firefox"
+orca_runtime="$(mktemp -d)"
+on_exit "rm -rf '$orca_runtime'"
+# The session's bus daemons chatter about fd limits on stderr; keep what fails.
+XDG_RUNTIME_DIR="$orca_runtime" dbus-run-session -- /usr/bin/python3 tests/browser/orca_browser.py "$build/site" \
+    chromium firefox 2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+        -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)
 
 stage ""
 stage_times

@@ -57,13 +57,25 @@ const kitworkPage = {
         // canvas at it: a new active descendant, which every browser tells
         // as a focus change. A change of the same control stays in place.
         const index = moved ? 1 - this.current.element : this.current.element;
-        const mirror = document.getElementById("kitwork-focus-" + index);
+        let mirror = document.getElementById("kitwork-focus-" + index);
         const context = document.getElementById("kitwork-context-" + index);
         if (!mirror || !context)
             return;
+        // A control of another kind gets an element of its own: a screen
+        // reader keeps an element's role once it has read it.
+        if (moved && mirror.getAttribute("role") !== role) {
+            const fresh = document.createElement("div");
+            fresh.id = mirror.id;
+            mirror.replaceWith(fresh);
+            mirror = fresh;
+        }
         if (role === "option") {
             context.setAttribute("role", "listbox");
             context.setAttribute("aria-label", list);
+        } else if (role === "tab") {
+            // A tab is read as one of the window's pages.
+            context.setAttribute("role", "tablist");
+            context.setAttribute("aria-label", "Pages");
         } else {
             context.setAttribute("role", "none");
             context.removeAttribute("aria-label");
@@ -76,7 +88,7 @@ const kitworkPage = {
             mirror.removeAttribute(attribute);
         if (role === "spinbutton")
             mirror.setAttribute("aria-valuetext", value);
-        if (role === "option")
+        if (role === "option" || role === "tab")
             mirror.setAttribute("aria-selected", "true");
         if (checked)
             mirror.setAttribute("aria-checked", checked);
@@ -87,11 +99,10 @@ const kitworkPage = {
         if (keys.length)
             mirror.setAttribute("aria-keyshortcuts", keys.map(keyName).join(" "));
         if (moved) {
-            const other = document.getElementById("kitwork-context-" + (1 - index));
-            context.hidden = false;
+            // Both elements stay in the tree, so that a browser has the new
+            // one's node ready when the canvas points at it: Firefox tells
+            // no move to a node it has still to make.
             canvas.setAttribute("aria-activedescendant", mirror.id);
-            if (other)
-                other.hidden = true;
             clearTimeout(this.valueTimer);
         } else if (editable && value !== this.current.value && !/\n/.test(value) && value.length <= 40) {
             // Typed digits are echoed as keys; the field's new figure is
@@ -135,6 +146,8 @@ const kitworkPage = {
         const log = document.getElementById("kitwork-announcements");
         if (!log || !message)
             return;
+        // A result told after typing says more than the figure typed.
+        clearTimeout(this.valueTimer);
         const line = document.createElement("p");
         line.textContent = message;
         log.appendChild(line);
