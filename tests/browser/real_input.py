@@ -11,7 +11,8 @@ each browser is read the same way.
     real_input.py SITE_DIR ENGINE...     ENGINE: chromium, firefox, webkit
 
 Per engine: a CB report pasted with Ctrl+V and converted, sent to the
-calculator and its result read; a figure typed and calculated; the pages
+calculator and its result read; a figure typed and calculated, in the
+program and in the page's text box; the pages
 changed with the browser's keys; a reload asked about while the fields
 hold the player's work, and the page kept."""
 
@@ -290,8 +291,13 @@ class Walk:
         key = self.key
         self.step("Tab on the title page stays in the program", ["Tab"], focus="tab")
         self.step("Alt+Shift+N to the Kingdom page", ["alt+shift+n"], focus="tab | Kingdom")
+        if self.state()["shortcuts"] != "Alt+Shift+N Alt+Shift+P":
+            self.failures.append(f"{self.engine}: a page's tab has the keys {self.state()['shortcuts']!r}")
         self.step("Alt+Shift+N to the CB Converter page", ["alt+shift+n"], focus="tab | CB Converter")
         self.step("Tab to the report field", ["Tab"], focus="textbox | Paste your CB here")
+        # The browser's keys, as a screen reader is told them for the field.
+        if self.state()["shortcuts"] != "Alt+Shift+V Alt+Shift+C":
+            self.failures.append(f"{self.engine}: the report field's keys are {self.state()['shortcuts']!r}")
         self.display.copy(CB_REPORT)
         self.step("Ctrl+V with the X clipboard holding a CB report", ["ctrl+v"], heard="30 lines pasted",
                   focus="textbox | Paste your CB here")
@@ -311,6 +317,13 @@ class Walk:
             key("Tab")
         self.step("a figure typed: 20 soldiers, and Enter", ["2", "0", "Return"],
                   heard="Total defensive points: 24")
+        # The page's text box, typed into with real keys: the field follows it.
+        self.step("Alt+Shift+V to the text box", ["alt+shift+v"])
+        if self.state()["active"] != "kitwork-box" or self.state()["box"] != "20":
+            self.failures.append(f"{self.engine}: Alt+Shift+V: focus on {self.state()['active']!r}, "
+                                 f"the box holding {self.state()['box']!r}")
+        self.step("5 typed in the box, and Enter", ["5", "Return"], heard="Total defensive points:",
+                  focus="textbox | Opponent's Soldiers | 205")
         # The fields hold the player's work now: a reload asks first.
         state = self.state()
         instance, asked = state["instance"], state["asked"]
