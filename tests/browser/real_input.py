@@ -315,8 +315,10 @@ class Walk:
             if self.state()["focus"].startswith("textbox | Opponent's Soldiers"):
                 break
             key("Tab")
-        self.step("a figure typed: 20 soldiers, and Enter", ["2", "0", "Return"],
-                  heard="Total defensive points: 24")
+        # Typed digits are echoed as keys; the figure is told whole once the
+        # typing pauses.
+        self.step("a figure typed: 20 soldiers", ["2", "0"], heard="Opponent's Soldiers: 20")
+        self.step("Enter", ["Return"], heard="Total defensive points: 24")
         # The page's text box, typed into with real keys: the field follows it.
         self.step("Alt+Shift+V to the text box", ["alt+shift+v"])
         if self.state()["active"] != "kitwork-box" or self.state()["box"] != "20":
