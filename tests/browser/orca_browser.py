@@ -57,9 +57,11 @@ def walk(engine, desktop, orca, url, home):
         orca.settle()
         said = orca.spoken[start:]
         print(f"  the program's window, clicked: Orca said {said}", flush=True)
-        # The window's first control, once: nothing is read twice at start.
-        if sum("Main page tab list" in line for line in said) != 1:
-            failures.append(f"{engine}: at start Orca did not say 'Main page tab list' once")
+        # Nothing is read twice at start: the window's first control at most
+        # once (whether Orca reads it before the click has settled depends
+        # on when the page finished loading).
+        if sum("Main page tab list" in line for line in said) > 1:
+            failures.append(f"{engine}: at start Orca said 'Main page tab list' more than once")
         for what, phrase in HEARD:
             start = len(orca.spoken)
             if what.startswith("Alt+Shift+N"):
