@@ -51,6 +51,7 @@ int runProgram(int &argc, char **argv)
         for (Memo *memo : Form1->findChildren<Memo *>())
             QObject::connect(memo, &Memo::copiedToClipboard, memo, copyForPage);
         fitToPage(Form1);
+        takePageInput(Form1);
         Form1->show();
     });
 }

@@ -6,7 +6,10 @@
 # program and its core tests, runs the tests under Node, lays out the site in
 # build-wasm/site/ (a folder any static web host serves), and walks the
 # program in headless Chromium as a keyboard user with a screen reader
-# would. Ends with the time each step took.
+# would; then in windows of Chromium, Firefox and WebKitGTK (Safari's engine)
+# with real X key events and the X clipboard, at a phone's size by touch,
+# and heard with the real Orca in Chromium and Firefox. Ends with the time each step
+# took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,7 +19,8 @@ stage_prefix="browser: "
 
 stage "tools"
 bash scripts/setup.sh emscripten binaryen brotli googletest ninja-build m4 autoconf automake libtool \
-    fonttools chromium python3-websocket imagemagick xvfb xauth
+    fonttools chromium python3-websocket imagemagick xvfb xauth \
+    firefox-esr webkit2gtk-driver openbox xdotool xclip
 source scripts/wasm_env.sh
 
 stage "Qt for the browser"
@@ -52,6 +56,20 @@ xvfb-run -a "$native/tools/kitwork_screenshots" "$build/desktop-pictures"
 
 stage "the program in Chromium"
 /usr/bin/python3 tests/browser/browser_walk.py "$build/site" "$build/desktop-pictures"
+
+stage "a phone's screen, upright and on its side, by touch"
+/usr/bin/python3 tests/browser/phone_walk.py "$build/site"
+
+stage "real keys and the X clipboard in Chromium, Firefox and WebKit"
+/usr/bin/python3 tests/browser/real_input.py "$build/site" chromium firefox webkit
+
+stage "the real Orca in Chromium and Firefox"
+orca_runtime="$(mktemp -d)"
+on_exit "rm -rf '$orca_runtime'"
+# The session's bus daemons chatter about fd limits on stderr; keep what fails.
+XDG_RUNTIME_DIR="$orca_runtime" dbus-run-session -- /usr/bin/python3 tests/browser/orca_browser.py "$build/site" \
+    chromium firefox 2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+        -e 'SpiRegistry daemon is running' -e 'X connection to' >&2)
 
 stage ""
 stage_times

@@ -20,10 +20,11 @@
 
 // clang-format off
 EM_JS(void, tellPageFocus, (const char *role, const char *name, const char *value, const char *description,
-                            const char *checked, const char *list), {
+                            const char *checked, const char *list, const char *control, int editable), {
     if (window.kitworkPage)
         window.kitworkPage.focus(UTF8ToString(role), UTF8ToString(name), UTF8ToString(value),
-                                 UTF8ToString(description), UTF8ToString(checked), UTF8ToString(list));
+                                 UTF8ToString(description), UTF8ToString(checked), UTF8ToString(list),
+                                 UTF8ToString(control), editable);
 });
 EM_JS(void, tellPageAnnouncement, (const char *message), {
     if (window.kitworkPage)
@@ -90,10 +91,19 @@ void mirrorFocus(QAccessibleInterface *control)
     const QAccessible::State state = control->state();
     const char *checked = state.checkable ? (state.checked ? "true" : "false") : "";
     QAccessibleInterface *parent = control->parent();
-    const QString list = parent && parent->role() == QAccessible::List ? parent->text(QAccessible::Name) : QString();
+    const QString list =
+        parent && parent->role() == QAccessible::List ? parent->text(QAccessible::Name) : QString();
+    // Which control it is, for the page's keys and its text box: a field
+    // the player may paste or type into is "editable".
+    QObject *object = control->object();
+    for (QAccessibleInterface *up = parent; !object && up; up = up->parent())
+        object = up->object();
+    const bool editable = control->role() == QAccessible::EditableText && !state.readOnly;
     tellPageFocus(ariaRole(control->role()), control->text(QAccessible::Name).toUtf8().constData(),
-                  valueOf(control).toUtf8().constData(), control->text(QAccessible::Description).toUtf8().constData(),
-                  checked, list.toUtf8().constData());
+                  valueOf(control).toUtf8().constData(),
+                  control->text(QAccessible::Description).toUtf8().constData(), checked,
+                  list.toUtf8().constData(), object ? object->objectName().toUtf8().constData() : "",
+                  editable);
 }
 
 bool aboutFocus(QAccessibleEvent *event)
@@ -116,11 +126,13 @@ void toPage(QAccessibleEvent *event)
         // The program's announcements are a notification that comes into
         // view with its message as its name.
         if (event->object() && event->object()->objectName() == QLatin1String("Announcer"))
-            tellPageAnnouncement(static_cast<QWidget *>(event->object())->accessibleName().toUtf8().constData());
+            tellPageAnnouncement(
+                static_cast<QWidget *>(event->object())->accessibleName().toUtf8().constData());
         return;
     case QAccessible::Alert:
         if (auto *box = qobject_cast<QMessageBox *>(event->object()))
-            tellPageAnnouncement((box->windowTitle() + QStringLiteral(": ") + box->text()).toUtf8().constData());
+            tellPageAnnouncement(
+                (box->windowTitle() + QStringLiteral(": ") + box->text()).toUtf8().constData());
         return;
     case QAccessible::NameChanged:
     case QAccessible::ValueChanged:

@@ -33,4 +33,11 @@ void copyForPage(const QString &text);
 // the page gives the canvas the window's size and title.
 void fitToPage(QWidget *window);
 
+// Lets the page hand the window what a browser keeps from the canvas: the
+// text of its own text box (pasted or typed), its keys for the window's
+// commands, taps; and answers whether leaving the page would lose any of
+// the player's work. Tab stays in the window, as on the desktop. Call it
+// once the window is made.
+void takePageInput(QWidget *window);
+
 } // namespace kitwork

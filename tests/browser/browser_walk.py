@@ -199,7 +199,8 @@ class Walk:
         by_id = {n["nodeId"]: n for n in nodes}
         by_dom = {n.get("backendDOMNodeId"): n for n in nodes}
         mirror_dom = self.browser.call("DOM.describeNode", objectId=self.browser.call(
-            "Runtime.evaluate", expression="document.getElementById('kitwork-focus')")["result"]["objectId"])
+            "Runtime.evaluate", expression="document.getElementById("
+            "document.getElementById('qtcanvas').getAttribute('aria-activedescendant') || 'kitwork-focus-0')")["result"]["objectId"])
         mirror = by_dom.get(mirror_dom["node"]["backendNodeId"])
         log = []
         focused_canvas = False
@@ -246,7 +247,7 @@ class Walk:
     def screenshot(self, path):
         rect = self.browser.evaluate(
             "(() => { const r = document.getElementById('qtcanvas').getBoundingClientRect();"
-            " return {x: r.x, y: r.y, width: r.width, height: r.height}; })()")
+            " return {x: r.x + scrollX, y: r.y + scrollY, width: r.width, height: r.height}; })()")
         shot = self.browser.call("Page.captureScreenshot", format="png", clip={**rect, "scale": 1})
         with open(path, "wb") as f:
             f.write(base64.b64decode(shot["data"]))
@@ -323,16 +324,16 @@ def start_pages(walk, shots, reference):
     """Each page as it opens."""
     for i, page in enumerate(PAGES):
         if i:
-            walk.press("ctrl+Next")
+            walk.press("alt+shift+n")
         compare(walk, shots, reference, page)
     for _ in PAGES[1:]:
-        walk.press("ctrl+Prior")
+        walk.press("alt+shift+p")
 
 
 def run(walk, shots, reference):
     press, paste = walk.press, walk.paste
     print("Kingdom: a kingdom page converted, its figures read")
-    walk.step(lambda: press("ctrl+Next"), mirror="tab")
+    walk.step(lambda: press("alt+shift+n"), mirror="tab")
     walk.step(lambda: press("Tab"), mirror="textbox | Kingdom page")
     walk.step(lambda: paste(KINGDOM_PAGE), "15 lines pasted")
     walk.step(lambda: press("Tab"), mirror="button | KDConvert")
@@ -341,7 +342,7 @@ def run(walk, shots, reference):
     walk.screenshot(os.path.join(shots, "Kingdom-in-use.png"))
 
     print("CB Converter: a CB converted and copied, a copy the browser refuses, the CB sent to the calculator")
-    walk.step(lambda: press("ctrl+Next"), mirror="textbox | Paste your CB here")
+    walk.step(lambda: press("alt+shift+n"), mirror="textbox | Paste your CB here")
     for control in ("button | Convert to forumtext", "button | Send info to Calculator",
                     "checkbox | Autopaste from clipboard", "checkbox | Autocopy to clipboard"):
         walk.step(lambda: press("Tab"), mirror=control)
@@ -384,10 +385,10 @@ def run(walk, shots, reference):
     walk.screenshot(os.path.join(shots, "Calc-check.png"))
     walk.step(lambda: press("shift+Tab"), mirror="button | Tell mode")
     walk.step(lambda: press("space"), "Tell mode", mirror="button | Check mode")
-    walk.step(lambda: press("ctrl+t"), mirror="textbox | Total defensive points | 3540")
+    walk.step(lambda: press("alt+shift+d"), mirror="textbox | Total defensive points | 3540")
 
     print("SoM: a military report sent to the calculator")
-    walk.step(lambda: press("ctrl+Next"), mirror="textbox | Military report")
+    walk.step(lambda: press("alt+shift+n"), mirror="textbox | Military report")
     walk.step(lambda: paste(MILITARY_REPORT), "9 lines pasted")
     walk.step(lambda: press("Tab"), mirror="button | Send info to Calculator")
     walk.step(lambda: press("space"), CALC_RESULT)
