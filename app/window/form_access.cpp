@@ -153,6 +153,21 @@ void TForm1::nameKingdomControls()
     reportRow(Label19, AFameL, AFameC, average);
 }
 
+namespace {
+
+// The keys a control's description names for its command. In a browser,
+// Ctrl+R reloads the page and Ctrl+T opens a new tab; the page runs these
+// commands with keys no browser keeps (web/kitwork_page.js).
+#ifdef __EMSCRIPTEN__
+const char *const resetKeys = "Alt+Shift+R";
+const char *const totalKeys = "Alt+Shift+D";
+#else
+const char *const resetKeys = "Ctrl+R";
+const char *const totalKeys = "Ctrl+T";
+#endif
+
+} // namespace
+
 void TForm1::nameCalcControls()
 {
     OppRace->setBuddy(OppList);
@@ -165,7 +180,8 @@ void TForm1::nameCalcControls()
     DefPoints->setAccessibleName(withoutColon(Label21->caption()));
     // The classic desktop colour for inactive caption text, as its background.
     fixColours(DefPoints, QColor(0xd4, 0xd0, 0xc8), Qt::black);
-    DefPoints->setAccessibleDescription(DefPoints->accessibleDescription() + tr(". Shortcut: Ctrl+T"));
+    DefPoints->setAccessibleDescription(DefPoints->accessibleDescription() +
+                                        tr(". Shortcut: %1").arg(QLatin1String(totalKeys)));
     labelField(Guardstations, GuardText);
     labelField(Strongholds, StrongHoldText);
     for (auto [caption, check] : {std::pair{Protection, ProtectCheck},
@@ -201,7 +217,8 @@ void TForm1::nameCalcControls()
     readWithAnother(AbilityTextNo2);
 
     SwitchButton->setAccessibleDescription(tr("Switches between the units needed and a check of your army"));
-    ResetButton->setAccessibleDescription(ResetButton->accessibleDescription() + tr(". Shortcut: Ctrl+R"));
+    ResetButton->setAccessibleDescription(ResetButton->accessibleDescription() +
+                                          tr(". Shortcut: %1").arg(QLatin1String(resetKeys)));
     setAnnouncedShortcut(ResetButton, QKeySequence(Qt::CTRL | Qt::Key_R));
 }
 

@@ -273,6 +273,9 @@ def describe(node):
     for p in node.get("properties", []):
         if p["name"] == "checked":
             parts.append(f"checked={p['value']['value']}")
+    description = node.get("description", {}).get("value")
+    if description:
+        parts.append(f"description={description}")
     return " | ".join(parts)
 
 
@@ -385,7 +388,11 @@ def run(walk, shots, reference):
     walk.screenshot(os.path.join(shots, "Calc-check.png"))
     walk.step(lambda: press("shift+Tab"), mirror="button | Tell mode")
     walk.step(lambda: press("space"), "Tell mode", mirror="button | Check mode")
-    walk.step(lambda: press("alt+shift+d"), mirror="textbox | Total defensive points | 3540")
+    focus = walk.step(lambda: press("alt+shift+d"), mirror="textbox | Total defensive points | 3540")
+    # The key the field's description names is the one that works here:
+    # the desktop's Ctrl+T would open a browser tab.
+    if "Shortcut: Alt+Shift+D" not in focus or "Ctrl+" in focus:
+        walk.failures.append(f"the total's description names the wrong keys: {focus!r}")
 
     print("SoM: a military report sent to the calculator")
     walk.step(lambda: press("alt+shift+n"), mirror="textbox | Military report")
