@@ -20,25 +20,37 @@ set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${kitwork
 # so the loader is made to read it from disk.
 set(KITWORK_NODE node --no-experimental-fetch)
 
-# The site: the page, its script, the loader and module of PROGRAM, the icon
+# The site: the page, its script, the loader and module of PROGRAM, the
+# icons, the app manifest, the worker that keeps the site for offline use
 # and the licence texts, with gzip and Brotli copies of what a server can
-# send compressed. kitwork_site(TARGET PROGRAM DIR [EXCLUDE_FROM_ALL])
+# send compressed. kitwork_site(TARGET PROGRAM DIR [EXCLUDE_FROM_ALL]
+# [SOURCE FOLDER]): the page's files come from FOLDER's web/ and app/art/
+# (the source tree by default).
 function(kitwork_site target program dir)
+    cmake_parse_arguments(site "EXCLUDE_FROM_ALL" "SOURCE" "" ${ARGN})
     set(all ALL)
-    if("EXCLUDE_FROM_ALL" IN_LIST ARGN)
+    if(site_EXCLUDE_FROM_ALL)
         set(all)
+    endif()
+    set(source ${PROJECT_SOURCE_DIR})
+    if(site_SOURCE)
+        set(source ${site_SOURCE})
     endif()
     get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
     get_filename_component(gmp_mpfr_prefix "${MPFR_INCLUDE_DIR}/.." ABSOLUTE)
     add_custom_target(${target} ${all}
         COMMAND ${CMAKE_COMMAND}
             -DPROGRAM=${program} -DDIR=${dir}
-            -DBUILD=$<TARGET_FILE_DIR:${program}> -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DBUILD=$<TARGET_FILE_DIR:${program}> -DSOURCE=${source}
             -DQT_PREFIX=${qt_prefix} -DGMP_MPFR_PREFIX=${gmp_mpfr_prefix}
             -DTITLE=${PROJECT_DESCRIPTION} -DVERSION=${PROJECT_VERSION}
             -P ${PROJECT_SOURCE_DIR}/cmake/make_site.cmake
         DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/make_site.cmake
-            ${PROJECT_SOURCE_DIR}/web/index.html.in ${PROJECT_SOURCE_DIR}/web/kitwork_page.js
+            ${source}/web/index.html.in ${source}/web/kitwork_page.js
+            ${source}/web/kitwork_sw.js.in ${source}/web/kitwork.webmanifest.in
+            ${source}/web/licenses.html.in ${source}/app/art/kitwork.svg
+            ${source}/app/art/web/kitwork-180.png ${source}/app/art/web/kitwork-192.png
+            ${source}/app/art/web/kitwork-512.png
         VERBATIM)
 endfunction()
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Vestaran Kitwork developers
-# Remakes app/art/kitwork.ico, the Windows icon, from the program's own SVG icon.
-# The result is committed so that the Windows build needs no host tool.
+# Remakes app/art/kitwork.ico, the Windows icon, and the browser page's app
+# icons (app/art/web/: the sizes browsers ask of an installable page, and
+# the one a phone's home screen takes) from the program's own SVG icon.
+# The results are committed so that no build needs a host tool for them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
@@ -19,3 +21,7 @@ for size in "${sizes[@]}"; do
 done
 # The large size is stored as PNG, the small ones as bitmaps, as Windows expects.
 icotool -c -o app/art/kitwork.ico -r "$work/256.png" "${small[@]}"
+mkdir -p app/art/web
+for size in 180 192 512; do
+    rsvg-convert -w "$size" -h "$size" app/art/kitwork.svg -o "app/art/web/kitwork-$size.png"
+done

@@ -6,7 +6,7 @@
 # program and its core tests, runs the tests under Node, lays out the site in
 # build-wasm/site/ (a folder any static web host serves), and walks the
 # program in headless Chromium as a keyboard user with a screen reader
-# would; then in windows of Chromium, Firefox and WebKitGTK (Safari's engine)
+# would, and as an installed app offline and through an update; then in windows of Chromium, Firefox and WebKitGTK (Safari's engine)
 # with real X key events and the X clipboard, at a phone's size by touch,
 # and heard with the real Orca in Chromium and Firefox. Ends with the time each step
 # took.
@@ -57,6 +57,19 @@ xvfb-run -a "$native/tools/kitwork_screenshots" "$build/desktop-pictures"
 stage "the program in Chromium"
 /usr/bin/python3 tests/browser/browser_walk.py "$build/site" "$build/desktop-pictures"
 
+stage "the page as an app: installable, offline, updated whole"
+# The next version, as a player's browser would meet it: the site built
+# again with one of its files changed.
+changed="$build/changed-source"
+rm -rf "$changed"
+mkdir -p "$changed/app"
+cp -r web "$changed/"
+cp -r app/art "$changed/app/"
+cp LICENSE "$changed/"
+echo 'window.kitworkChanged = true;' >> "$changed/web/kitwork_page.js"
+cmake --build "$build" --target kitwork_site_update
+/usr/bin/python3 tests/browser/offline_app.py "$build/site" "$build/site-update"
+
 stage "a phone's screen, upright and on its side, by touch"
 /usr/bin/python3 tests/browser/phone_walk.py "$build/site"
 
@@ -73,4 +86,4 @@ XDG_RUNTIME_DIR="$orca_runtime" dbus-run-session -- /usr/bin/python3 tests/brows
 
 stage ""
 stage_times
-echo "Site: $build/site ($(du -sh "$build/site" | cut -f1); the module gzipped: $(stat -c %s "$build/site/kitwork.wasm.gz") bytes)"
+echo "Site: $build/site ($(du -sh "$build/site" | cut -f1); the module gzipped: $(stat -c %s "$build"/site/kitwork.*.wasm.gz) bytes)"

@@ -11,6 +11,9 @@
 // a phone's typing (through the page's own text box), keys for the window's
 // commands that no browser takes for itself, taps on a page scaled to fit
 // a phone, and a question before a reload would lose the player's work.
+//
+// And it has the site kept for offline use by its worker (kitwork-sw.js),
+// and says once, politely, when a new version is ready for the next visit.
 "use strict";
 
 // The browser's keys for the window's commands: Alt+Shift (Option+Shift on a
@@ -343,6 +346,32 @@ function kitworkListKeys() {
     }
 }
 
+// What the site's worker says. Its word that it keeps a build other than this
+// page's means a new version is ready: the page that is open goes on as it
+// is, and the next visit opens the new one.
+function kitworkOffline() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext)
+        return () => {};
+    const meta = document.querySelector('meta[name="kitwork-build"]');
+    const build = meta ? meta.content : "";
+    let told = false;
+    navigator.serviceWorker.addEventListener("message", event => {
+        const said = event.data || {};
+        if (said.kitwork !== "ready" || !said.build || said.build === build || told)
+            return;
+        told = true;
+        document.getElementById("kitwork-update").textContent =
+            "A new version of Vestaran Kitwork is ready: it opens the next time you open or reload this page.";
+    });
+    navigator.serviceWorker.startMessages();
+    // Registered once the program runs: what the worker then keeps is in the
+    // browser's cache already, and fetching it does not slow the start.
+    return () => {
+        navigator.serviceWorker.register("kitwork-sw.js").catch(error =>
+            console.warn("Vestaran Kitwork will not work offline here: " + error));
+    };
+}
+
 function kitworkStart(program) {
     const status = document.getElementById("status");
     const message = document.getElementById("message");
@@ -365,6 +394,7 @@ function kitworkStart(program) {
     kitworkFit();
     window.addEventListener("resize", kitworkFit);
     kitworkInput();
+    const keepOffline = kitworkOffline();
 
     const qtLoader = QtLoader({
         canvasElements: [canvas],
@@ -397,7 +427,10 @@ function kitworkStart(program) {
             // The page may have settled its scale while the program started.
             kitworkFit();
             // The first frame Qt paints comes with the next animation frames.
-            requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("kitwork-first-frame")));
+            requestAnimationFrame(() => requestAnimationFrame(() => {
+                performance.mark("kitwork-first-frame");
+                keepOffline();
+            }));
         }
     });
     qtLoader.loadEmscriptenModule(program);

@@ -15,10 +15,12 @@ and the Calculator page after the military report's hand-over alike.
 
 import base64
 import functools
+import hashlib
 import http.server
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -42,25 +44,59 @@ CHROMIUM_FLAGS = [
 ]
 
 
+# A file whose name carries its content's hash (name.<12 hex>.ext) never
+# changes; any other (the page, its worker, the licence texts) may.
+CONTENT_NAMED = re.compile(r"\.[0-9a-f]{12}\.[^/]+$")
+
+
 class Site(http.server.SimpleHTTPRequestHandler):
-    """A static host as a player's would be: it sends the site's gzip copy
-    of a file to a browser that takes gzip."""
+    """A static host as a player's would be, with the headers the README asks
+    of one: it sends the site's gzip copy of a file to a browser that takes
+    gzip, lets caches keep a content-named file for ever and has them ask
+    again for any other. Counts what it sends (`sent`: path and body bytes
+    of each answer), as a network would see it."""
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".js": "text/javascript"}
+                      ".js": "text/javascript", ".webmanifest": "application/manifest+json"}
+    sent = []
 
     def send_head(self):
         path = self.translate_path(self.path)
         if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
             with open(path + ".gz", "rb") as f:
                 body = f.read()
+            # Asked again for a file it has, a browser is told it is unchanged.
+            tag = f'"{hashlib.sha256(body).hexdigest()[:16]}"'
+            if self.headers.get("If-None-Match") == tag:
+                self.send_response(304)
+                self.send_header("ETag", tag)
+                self.end_headers()
+                return None
             self.send_response(200)
+            self.send_header("ETag", tag)
             self.send_header("Content-Type", self.guess_type(path))
             self.send_header("Content-Encoding", "gzip")
             self.send_header("Content-Length", str(len(body)))
-            self.send_header("Cache-Control", "max-age=3600")
             self.end_headers()
             return io.BytesIO(body)
         return super().send_head()
+
+    def send_response(self, code, message=None):
+        self.code = code
+        if code == 304:
+            Site.sent.append((self.path, 0))
+        super().send_response(code, message)
+
+    def end_headers(self):
+        if self.code in (200, 304) and CONTENT_NAMED.search(self.path.split("?")[0]):
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
+        else:
+            self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def copyfile(self, source, outputfile):
+        data = source.read()
+        outputfile.write(data)
+        Site.sent.append((self.path, len(data)))
 
     def log_message(self, *args):
         pass

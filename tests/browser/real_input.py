@@ -56,7 +56,6 @@ class ProbedSite(Site):
         self.send_response(200)
         self.send_header("Content-Type", kind)
         self.send_header("Content-Length", str(len(data)))
-        self.send_header("Cache-Control", "no-store")
         self.end_headers()
         import io
         return io.BytesIO(data)

@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Vestaran Kitwork developers
+"""The site as an installed app, in headless Chromium over DevTools: its
+manifest is whole and the browser finds the page installable; after one
+visit the page opens with the server stopped and the calculator works; and
+a second build of the site, one file changed, is taken in whole in the
+background, told once, and opened on the next visit, while a host that
+mixes two builds leaves the kept one as it is.
+    offline_app.py SITE_DIR UPDATED_SITE_DIR"""
+
+import functools
+import http.server
+import json
+import os
+import shutil
+import struct
+import sys
+import tempfile
+import threading
+import time
+
+from browser_walk import CALC_RESULT, Browser, Site, Walk
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
+from reports import CB_REPORT  # noqa: E402
+
+UPDATE_NOTICE = "A new version of Vestaran Kitwork is ready"
+
+
+class Host:
+    """A static host on one port that can be stopped and started again with
+    another folder, as a host is when a new build is put up."""
+
+    def __init__(self):
+        self.server = None
+        self.port = 0
+
+    def start(self, folder):
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port),
+                                                      functools.partial(Site, directory=folder))
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return f"http://127.0.0.1:{self.port}"
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+
+def build_of(site):
+    with open(os.path.join(site, "kitwork-sw.js")) as f:
+        for line in f:
+            if line.startswith("const build = "):
+                return line.split('"')[1]
+    raise SystemExit(f"{site}: its worker names no build")
+
+
+def files_of(site):
+    """The worker's list of a site's files."""
+    with open(os.path.join(site, "kitwork-sw.js")) as f:
+        text = f.read()
+    listed = text[text.index("const files = ") + len("const files = "):]
+    return [address for address, _ in json.loads(listed[:listed.index("];") + 1].replace(",\n]", "]"))]
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+class Check:
+    def __init__(self):
+        self.failures = []
+
+    def that(self, ok, what):
+        print(f"  {'ok' if ok else 'FAIL'}: {what}")
+        if not ok:
+            self.failures.append(what)
+        return ok
+
+
+def wait_for(browser, expression, seconds=120):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            value = browser.evaluate(expression)
+        except RuntimeError:
+            value = None  # between two documents
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(0.2)
+
+
+def open_page(browser, origin):
+    """Opens the page anew, as a player does who comes back to it; the
+    question the page asks first when its fields hold work is answered yes."""
+    browser.next_id += 1
+    asked = browser.next_id
+    browser.socket.send(json.dumps({"id": asked, "method": "Page.navigate", "params": {"url": f"{origin}/"}}))
+    while True:
+        message = json.loads(browser.socket.recv())
+        if message.get("method") == "Page.javascriptDialogOpening":
+            browser.next_id += 1
+            browser.socket.send(json.dumps({"id": browser.next_id, "method": "Page.handleJavaScriptDialog",
+                                            "params": {"accept": True}}))
+        if message.get("id") == asked:
+            break
+    return wait_for(browser, "performance.getEntriesByName('kitwork-first-frame').length > 0")
+
+
+def kept_builds(browser):
+    return browser.evaluate("caches.keys()") or []
+
+
+def loaded_files(browser):
+    """The site's files this page has loaded, by name."""
+    return browser.evaluate("performance.getEntriesByType('resource').map(e => new URL(e.name).pathname.slice(1))"
+                            ".filter(n => /\\.[0-9a-f]{12}\\./.test(n))")
+
+
+def calculator_works(browser, check, when):
+    """A CB report pasted and sent to the calculator: its figures come."""
+    walk = Walk(browser)
+    walk.press("alt+shift+n")
+    walk.press("alt+shift+n")
+    walk.step(lambda: walk.press("Tab"), mirror="textbox | Paste your CB here")
+    walk.step(lambda: walk.paste(CB_REPORT), "30 lines pasted", mirror="textbox | Paste your CB here")
+    walk.step(lambda: walk.press("Tab"), mirror="button | Convert to forumtext")
+    walk.step(lambda: walk.press("space"), "Forum text written")
+    walk.step(lambda: walk.press("Tab"), mirror="button | Send info to Calculator")
+    walk.step(lambda: walk.press("space"), CALC_RESULT, mirror="option | Orc")
+    check.that(not walk.failures, f"{when}: the calculator takes a CB and works out its army"
+               + (f" ({'; '.join(walk.failures)})" if walk.failures else ""))
+
+
+def notice(browser):
+    """The update notice as the accessibility tree has it: its text and how
+    politely it is told."""
+    nodes = browser.call("Accessibility.getFullAXTree")["nodes"]
+    by_id = {n["nodeId"]: n for n in nodes}
+    for node in nodes:
+        if node.get("role", {}).get("value") != "status":
+            continue
+        props = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+        texts, stack = [], list(node.get("childIds", []))
+        while stack:
+            child = by_id.get(stack.pop(0))
+            if child:
+                if child.get("role", {}).get("value") == "StaticText":
+                    texts.append(child.get("name", {}).get("value", ""))
+                stack[:0] = child.get("childIds", [])
+        text = "".join(texts)
+        if UPDATE_NOTICE in text:
+            return text, props.get("live")
+    return None, None
+
+
+def installable(browser, site, check):
+    print("The manifest and the browser's word on installing the page")
+    got = browser.call("Page.getAppManifest")
+    check.that(got.get("url", "").endswith(".webmanifest") and not got.get("errors"),
+               f"the page links a manifest that parses cleanly ({got.get('url')}, errors {got.get('errors')})")
+    manifest = json.loads(got.get("data") or "{}")
+    for field, expected in (("name", "Vestaran Kitwork"), ("short_name", "Kitwork"), ("display", "standalone"),
+                            ("start_url", "./"), ("scope", "./"), ("background_color", "#d4d0c8"),
+                            ("theme_color", "#d4d0c8")):
+        check.that(manifest.get(field) == expected, f"manifest {field} is {manifest.get(field)!r}")
+    sizes = set()
+    for icon in manifest.get("icons", []):
+        path = os.path.join(site, icon["src"])
+        if icon.get("type") == "image/png":
+            found = png_size(path)
+            check.that(found is not None and f"{found[0]}x{found[1]}" == icon["sizes"],
+                       f"icon {icon['src']} is a PNG of {icon['sizes']} (it is {found})")
+            sizes.add(icon["sizes"])
+        else:
+            check.that(os.path.isfile(path), f"icon {icon['src']} is in the site")
+    check.that({"192x192", "512x512"} <= sizes, f"PNG icons at the sizes browsers ask for: {sorted(sizes)}")
+    errors = browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    check.that(not errors, f"Chromium finds the page installable (its errors: {errors})")
+
+
+def main():
+    site, updated = (os.path.abspath(a) for a in sys.argv[1:3])
+    first, second = build_of(site), build_of(updated)
+    if first == second:
+        raise SystemExit("the updated site is the same build as the first")
+    check = Check()
+    host = Host()
+    work = tempfile.mkdtemp(prefix="kitwork-offline-")
+    browser = Browser()
+    try:
+        origin = host.start(site)
+        for domain in ("Page", "Runtime", "DOM", "Accessibility"):
+            browser.call(f"{domain}.enable")
+        browser.call("Browser.grantPermissions", origin=origin,
+                     permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        browser.call("Emulation.setFocusEmulationEnabled", enabled=True)
+
+        print(f"First visit: build {first}")
+        check.that(open_page(browser, origin), "the program starts")
+        installable(browser, site, check)
+        kept = wait_for(browser, f"caches.has('kitwork-{first}').then(k => k && navigator.serviceWorker"
+                        ".getRegistration()).then(r => !!(r && r.active && r.active.state === 'activated'))", 120)
+        check.that(kept, "the worker keeps the site and is active after one visit")
+        count = browser.evaluate(f"caches.open('kitwork-{first}').then(c => c.keys()).then(k => k.length)")
+        check.that(count == len(files_of(site)), f"it keeps every file of the site ({count} of {len(files_of(site))})")
+
+        print("Offline: the server stopped, the page opened again")
+        host.stop()
+        Site.sent.clear()
+        check.that(open_page(browser, origin), "the page opens and the program starts with no server")
+        check.that(browser.evaluate("!!navigator.serviceWorker.controller"), "the worker answered the page")
+        calculator_works(browser, check, "offline")
+
+        print("A host that mixes two builds: the new worker with the old files")
+        mixed = os.path.join(work, "mixed")
+        shutil.copytree(site, mixed)
+        for name in ("kitwork-sw.js", "kitwork-sw.js.gz", "kitwork-sw.js.br"):
+            shutil.copy(os.path.join(updated, name), os.path.join(mixed, name))
+        host.start(mixed)
+        check.that(open_page(browser, origin), "the page opens")
+        time.sleep(5)  # the browser's check for a new worker, and its failed install
+        check.that(browser.evaluate("document.querySelector('meta[name=kitwork-build]').content") == first,
+                   "the page is the kept build")
+        check.that(f"kitwork-{second}" not in kept_builds(browser), "nothing of the mixed build is kept")
+        check.that(notice(browser)[0] is None, "no update is told")
+        host.stop()
+
+        print(f"Update: build {second} (one file changed) put up")
+        host.start(updated)
+        # Counts each change to the notice from the page's start.
+        watcher = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "window.kitworkUpdateChanges = 0; new MutationObserver(records => { for (const r of records) {"
+            " const n = r.target.nodeType === 1 ? r.target : r.target.parentElement;"
+            " if (n && n.closest('#kitwork-update')) { window.kitworkUpdateChanges += 1; break; } } })"
+            ".observe(document, {subtree: true, childList: true, characterData: true});"))["identifier"]
+        Site.sent.clear()
+        check.that(open_page(browser, origin), "the page opens")
+        check.that(browser.evaluate("document.querySelector('meta[name=kitwork-build]').content") == first,
+                   "this visit is still the kept build")
+        deadline = time.monotonic() + 120
+        while notice(browser)[0] is None and time.monotonic() < deadline:
+            time.sleep(0.5)
+        text, live = notice(browser)
+        check.that(text is not None, f"the page tells that an update is ready: {text!r}")
+        check.that(live == "polite", f"as a polite status, which a screen reader tells without breaking in ({live})")
+        check.that(browser.evaluate(f"caches.has('kitwork-{second}')"), "the new build is kept")
+        count = browser.evaluate(f"caches.open('kitwork-{second}').then(c => c.keys()).then(k => k.length)")
+        check.that(count == len(files_of(updated)), f"whole: every file of it ({count} of {len(files_of(updated))})")
+        old = set(files_of(site))
+        fetched = sorted({path.lstrip("/") or "./" for path, _ in Site.sent})
+        print(f"  fetched for the update: {', '.join(fetched)} ({sum(n for _, n in Site.sent)} bytes)")
+        check.that(all(f in old for f in loaded_files(browser)), "the open page loaded only files of its own build")
+        # Word of yet another build: the page has told its news and keeps still.
+        browser.evaluate("navigator.serviceWorker.dispatchEvent(new MessageEvent('message', "
+                         "{data: {kitwork: 'ready', build: 'another'}})); new Promise(r => setTimeout(r, 200))")
+        changes = browser.evaluate("window.kitworkUpdateChanges")
+        check.that(changes == 1, f"told once ({changes} changes to the notice)")
+
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watcher)
+
+        print("The next visit")
+        check.that(open_page(browser, origin), "the page opens")
+        check.that(browser.evaluate("document.querySelector('meta[name=kitwork-build]').content") == second,
+                   "it is the new build")
+        check.that(browser.evaluate("window.kitworkChanged === true"), "with the changed file's code")
+        new = set(files_of(updated))
+        loaded = loaded_files(browser)
+        check.that(loaded and all(f in new for f in loaded),
+                   f"and only files of the new build ({len(loaded)} loaded)")
+        check.that(notice(browser)[0] is None, "with no update told")
+        check.that(kept_builds(browser) == [f"kitwork-{first}", f"kitwork-{second}"] or
+                   kept_builds(browser) == [f"kitwork-{second}"], f"kept builds: {kept_builds(browser)}")
+        host.stop()
+        print("The new build offline")
+        check.that(open_page(browser, origin), "the page opens with no server")
+        calculator_works(browser, check, "offline, the new build")
+    finally:
+        browser.close()
+        host.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    for failure in check.failures:
+        print(f"FAIL: {failure}")
+    print(f"offline app: {len(check.failures)} failures")
+    return 1 if check.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
