@@ -111,8 +111,13 @@ def serve(folder):
 class Browser:
     """One headless Chromium and one page of it, spoken to over DevTools."""
 
-    def __init__(self, *flags):
-        self.profile = tempfile.mkdtemp(prefix="kitwork-chromium-")
+    def __init__(self, *flags, profile=None):
+        """A new profile, or PROFILE, kept when the browser closes, as a
+        player's is from one day to the next."""
+        self.kept = profile is not None
+        self.profile = profile or tempfile.mkdtemp(prefix="kitwork-chromium-")
+        if self.kept and os.path.exists(os.path.join(self.profile, "DevToolsActivePort")):
+            os.remove(os.path.join(self.profile, "DevToolsActivePort"))
         self.process = subprocess.Popen(["chromium", f"--user-data-dir={self.profile}", *CHROMIUM_FLAGS, *flags,
                                          "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
@@ -153,7 +158,8 @@ class Browser:
         finally:
             self.process.terminate()
             self.process.wait(10)
-            shutil.rmtree(self.profile, ignore_errors=True)
+            if not self.kept:
+                shutil.rmtree(self.profile, ignore_errors=True)
 
 
 # Keys as a keyboard sends them: (key, code, Windows key code, text).

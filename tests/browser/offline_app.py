@@ -6,25 +6,34 @@ manifest is whole and the browser finds the page installable; after one
 visit the page opens with the server stopped and the calculator works; and
 a second build of the site, one file changed, is taken in whole in the
 background, told once, and opened on the next visit, while a host that
-mixes two builds leaves the kept one as it is.
-    offline_app.py SITE_DIR UPDATED_SITE_DIR"""
+mixes two builds leaves the kept one as it is. In Firefox ESR, over its
+own WebDriver BiDi agent: after one visit, the page opens with the server
+stopped and the calculator works.
+    offline_app.py SITE_DIR UPDATED_SITE_DIR [chromium] [firefox]"""
 
 import functools
 import http.server
 import json
 import os
 import shutil
+import signal
+import socket
 import struct
+import subprocess
 import sys
 import tempfile
 import threading
 import time
 
+import websocket
+
 from browser_walk import CALC_RESULT, Browser, Site, Walk
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
-from reports import CB_REPORT  # noqa: E402
+from reports import CB_REPORT, MILITARY_REPORT  # noqa: E402
+
+from real_input import engine_command  # noqa: E402
 
 UPDATE_NOTICE = "A new version of Vestaran Kitwork is ready"
 
@@ -187,12 +196,130 @@ def installable(browser, site, check):
     check.that(not errors, f"Chromium finds the page installable (its errors: {errors})")
 
 
+class Firefox:
+    """Firefox ESR in an X server of its own, spoken to over WebDriver BiDi,
+    the protocol its own remote agent speaks (no separate driver)."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="kitwork-firefox-")
+        argv, env = engine_command("firefox", "about:blank", self.profile)
+        port = free_port()
+        self.process = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", *argv[:-1],
+                                         f"--remote-debugging-port={port}", "about:blank"],
+                                        env={**os.environ, **env}, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                self.socket = websocket.create_connection(f"ws://127.0.0.1:{port}/session", timeout=60,
+                                                          suppress_origin=True)
+                break
+            except (OSError, websocket.WebSocketException):
+                if time.monotonic() > deadline or self.process.poll() is not None:
+                    raise RuntimeError("Firefox's remote agent never answered")
+                time.sleep(0.2)
+        self.next_id = 0
+        self.call("session.new", capabilities={"alwaysMatch": {"unhandledPromptBehavior": {"beforeUnload": "accept"}}})
+        self.context = self.call("browsingContext.getTree")["contexts"][0]["context"]
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if message.get("type") == "error":
+                    raise RuntimeError(f"{method}: {message.get('error')}: {message.get('message')}")
+                return message["result"]
+
+    def evaluate(self, expression):
+        result = self.call("script.evaluate", expression=expression, target={"context": self.context},
+                           awaitPromise=True, resultOwnership="none")
+        if result.get("type") != "success":
+            raise RuntimeError(f"{expression}: {result.get('exceptionDetails', {}).get('text')}")
+        return result["result"].get("value")
+
+    def open(self, url):
+        self.call("browsingContext.navigate", context=self.context, url=url, wait="complete")
+        return wait_for(self, "performance.getEntriesByName('kitwork-first-frame').length > 0")
+
+    def keys(self, *strokes):
+        """Key strokes as WebDriver names them: a character, or a list of
+        keys held together (modifiers first)."""
+        actions = []
+        for stroke in strokes:
+            held = stroke if isinstance(stroke, list) else [stroke]
+            actions += [{"type": "keyDown", "value": k} for k in held]
+            actions += [{"type": "keyUp", "value": k} for k in reversed(held)]
+        self.call("input.performActions", context=self.context,
+                  actions=[{"type": "key", "id": "keyboard", "actions": actions}])
+        self.call("input.releaseActions", context=self.context)
+
+    def close(self):
+        try:
+            self.socket.close()
+        finally:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            self.process.wait(20)
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+ALT, SHIFT, TAB, ENTER = "\ue00a", "\ue008", "\ue004", "\ue007"
+
+
+def firefox_offline(site, check):
+    """After one visit, Firefox opens the page with the server stopped, and a
+    military report typed in is worked out by the calculator."""
+    print("Firefox: one visit, then offline")
+    host = Host()
+    browser = Firefox()
+    try:
+        origin = host.start(site)
+        check.that(browser.open(f"{origin}/"), "Firefox: the program starts")
+        check.that(wait_for(browser, KEPT, 120), "Firefox: the worker keeps the site and is active")
+        host.stop()
+        check.that(browser.open(f"{origin}/"), "Firefox: the page opens and the program starts with no server")
+        check.that(browser.evaluate("!!navigator.serviceWorker.controller"), "Firefox: the worker answered the page")
+        # To the military report's page, the report typed in, sent on.
+        browser.keys(*[[ALT, SHIFT, "n"]] * 4, TAB)
+        browser.keys(*[ENTER if c == "\n" else c for c in MILITARY_REPORT])
+        browser.keys(TAB, " ")
+        said = wait_for(browser, "[...document.querySelectorAll('#kitwork-announcements p')].map(p => p.textContent)"
+                        f".find(t => t.includes({json.dumps(CALC_RESULT)}))", 30)
+        check.that(said, f"Firefox offline: the calculator works out the report's army ({said!r})")
+    finally:
+        browser.close()
+        host.stop()
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+KEPT = ("navigator.serviceWorker.getRegistration().then(r => !!(r && r.active && r.active.state === 'activated'))"
+        ".then(a => a && caches.keys()).then(k => !!(k && k.length))")
+
+
 def main():
     site, updated = (os.path.abspath(a) for a in sys.argv[1:3])
     first, second = build_of(site), build_of(updated)
     if first == second:
         raise SystemExit("the updated site is the same build as the first")
+    engines = sys.argv[3:] or ["chromium", "firefox"]
     check = Check()
+    if "chromium" in engines:
+        chromium(site, updated, first, second, check)
+    if "firefox" in engines:
+        firefox_offline(site, check)
+    for failure in check.failures:
+        print(f"FAIL: {failure}")
+    print(f"offline app: {len(check.failures)} failures")
+    return 1 if check.failures else 0
+
+
+def chromium(site, updated, first, second, check):
     host = Host()
     work = tempfile.mkdtemp(prefix="kitwork-offline-")
     browser = Browser()
@@ -207,8 +334,7 @@ def main():
         print(f"First visit: build {first}")
         check.that(open_page(browser, origin), "the program starts")
         installable(browser, site, check)
-        kept = wait_for(browser, f"caches.has('kitwork-{first}').then(k => k && navigator.serviceWorker"
-                        ".getRegistration()).then(r => !!(r && r.active && r.active.state === 'activated'))", 120)
+        kept = wait_for(browser, KEPT, 120) and browser.evaluate(f"caches.has('kitwork-{first}')")
         check.that(kept, "the worker keeps the site and is active after one visit")
         count = browser.evaluate(f"caches.open('kitwork-{first}').then(c => c.keys()).then(k => k.length)")
         check.that(count == len(files_of(site)), f"it keeps every file of the site ({count} of {len(files_of(site))})")
@@ -287,10 +413,6 @@ def main():
         browser.close()
         host.stop()
         shutil.rmtree(work, ignore_errors=True)
-    for failure in check.failures:
-        print(f"FAIL: {failure}")
-    print(f"offline app: {len(check.failures)} failures")
-    return 1 if check.failures else 0
 
 
 if __name__ == "__main__":
