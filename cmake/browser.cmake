@@ -47,7 +47,8 @@ function(kitwork_site target program dir)
             -P ${PROJECT_SOURCE_DIR}/cmake/make_site.cmake
         DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/make_site.cmake
             ${source}/web/index.html.in ${source}/web/kitwork_page.js
-            ${source}/web/kitwork_sw.js.in ${source}/web/kitwork.webmanifest.in
+            ${source}/web/kitwork_sw.js.in ${source}/web/kitwork_worker.js.in
+            ${source}/web/kitwork.webmanifest.in
             ${source}/web/licenses.html.in ${source}/app/art/kitwork.svg
             ${source}/app/art/web/kitwork-180.png ${source}/app/art/web/kitwork-192.png
             ${source}/app/art/web/kitwork-512.png

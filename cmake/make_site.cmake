@@ -7,9 +7,10 @@
 #
 # Every file the page loads is named by its content (name.<12 hex>.ext), so
 # a host or a cache may keep it for ever and a page never meets a file of
-# another version; only the page (index.html), its worker (kitwork-sw.js)
-# and the licence texts keep their names, and the worker lists every file
-# with its content's hash, so that it keeps only whole versions.
+# another version; only the page (index.html), the worker's first line
+# (kitwork-sw.js) and the licence texts keep their names, and the worker
+# lists every file with its content's hash, so that it keeps only whole
+# versions.
 
 file(REMOVE_RECURSE "${DIR}")
 file(MAKE_DIRECTORY "${DIR}/licenses")
@@ -98,11 +99,17 @@ string(APPEND FILES "]")
 string(REGEX REPLACE ", $" "" FRESH "${FRESH}")
 string(APPEND FRESH "]")
 set(BUILD "${BUILD_ID}")
+configure_file("${SOURCE}/web/kitwork_worker.js.in" "${DIR}/worker.tmp" @ONLY)
+content_name("${DIR}/worker.tmp" kitwork-worker.js WORKER)
+file(REMOVE "${DIR}/worker.tmp")
+# The worker's script by the name the page registers, which never changes:
+# the browser fetches it on each visit to see whether there is a new
+# version, so it is one line that names the rest by its content.
 configure_file("${SOURCE}/web/kitwork_sw.js.in" "${DIR}/kitwork-sw.js" @ONLY)
 
 # Copies a host can send as they are to a browser that takes them; the
 # originals stay for one that does not. The icons' PNG is compressed already.
-foreach(name IN ITEMS index.html kitwork-sw.js LISTS site_files)
+foreach(name IN ITEMS index.html kitwork-sw.js ${WORKER} LISTS site_files)
     if(name MATCHES "\\.png$")
         continue()
     endif()

@@ -154,6 +154,10 @@ class Browser:
 
     def close(self):
         try:
+            if self.kept:
+                # Asked to close, the browser writes down what it keeps.
+                self.call("Browser.close")
+                self.process.wait(30)
             self.socket.close()
         finally:
             self.process.terminate()

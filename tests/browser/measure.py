@@ -13,6 +13,9 @@ navigation to the program's first painted frame.
                 next day: nothing of the site in memory
   repeat, warm  the same browser opening the page again
 
+On a repeat visit the host should be asked for nothing but the worker's
+script, when the browser checks for a new version.
+
 The sites load in turns, so a busy machine slows both alike; prints the
 medians and their ratios.
     measure.py SITE BASELINE_SITE [ROUNDS]"""
@@ -43,9 +46,9 @@ def first_frame(browser, url):
         time.sleep(0.05)
 
 
-def settle(browser, expression, seconds):
+def settle(browser, expression, seconds, quiet=1.0):
     """Waits for what comes after the first frame: until EXPRESSION holds and
-    the host has sent nothing for a second, within SECONDS."""
+    the host has sent nothing for QUIET seconds, within SECONDS."""
     deadline = time.monotonic() + seconds
     quiet_since, count = time.monotonic(), -1
     while time.monotonic() < deadline:
@@ -55,21 +58,25 @@ def settle(browser, expression, seconds):
             holds = browser.evaluate(expression)
         except RuntimeError:
             holds = False
-        if holds and time.monotonic() - quiet_since > 1:
+        if holds and time.monotonic() - quiet_since > quiet:
             return
         time.sleep(0.1)
     raise RuntimeError(f"not settled: {expression}")
 
 
-def sent():
-    return sum(n for _, n in Site.sent), sorted({p for p, _ in Site.sent})
-
-
 KEPT = ("navigator.serviceWorker.getRegistration().then(r => !!(r && r.active && r.active.state === 'activated'))"
         ".then(a => a && caches.keys()).then(k => !!(k && k.length))")
-# The page is the worker's, and the worker has asked the host whether there
-# is a new version (its script, as the host last sent it, to compare).
-CHECKED = "!!navigator.serviceWorker.controller"
+# The page's own loads: the page and what it fetched itself.
+OWN = "['/'].concat(performance.getEntriesByType('resource').map(e => new URL(e.name).pathname))"
+
+
+def repeat(browser, url):
+    """A visit to a page the worker keeps: its first frame, then whatever the
+    browser asks of the host in the next five seconds (its check for a new
+    version of the worker) as (bytes, [(path, bytes)])."""
+    ms = first_frame(browser, url)
+    time.sleep(5)
+    return ms, sum(n for _, n in Site.sent), list(Site.sent)
 
 
 def visit(url):
@@ -82,28 +89,45 @@ def visit(url):
             for domain in ("Page", "Runtime"):
                 browser.call(f"{domain}.enable")
             ms = first_frame(browser, url)
-            before = sent()
-            settle(browser, KEPT, 120)
-            total = sent()
-            found["first"] = (ms, before[0], total[0] - before[0],
-                              [p for p in total[1] if p not in before[1]])
-            ms = first_frame(browser, url)
-            settle(browser, CHECKED, 10)
-            found["warm"] = (ms, *sent())
+            settle(browser, KEPT, 120, quiet=2.0)
+            own = set(browser.evaluate(OWN))
+            seen, page, extra = set(), 0, []
+            for path, n in Site.sent:
+                if path in own and path not in seen:
+                    page += n
+                else:
+                    extra.append((path, n))
+                seen.add(path)
+            found["first"] = (ms, page, sum(n for _, n in extra), extra)
+            # The browser compiles the module better in the background
+            # after a visit and keeps that: the warm figure is the median of
+            # three visits in turn.
+            found["warm"] = [repeat(browser, url) for _ in range(3)]
         finally:
             browser.close()
         browser = Browser(profile=profile)
         try:
             for domain in ("Page", "Runtime"):
                 browser.call(f"{domain}.enable")
-            ms = first_frame(browser, url)
-            settle(browser, CHECKED, 10)
-            found["cold"] = (ms, *sent())
+            found["cold"] = repeat(browser, url)
         finally:
             browser.close()
     finally:
         shutil.rmtree(profile, ignore_errors=True)
     return found
+
+
+def listed(sends):
+    """Requests by kind: licence texts summed, others by name."""
+    licences = [n for p, n in sends if p.startswith("/licenses/")]
+    shown = [f"{p} {n}" for p, n in sends if not p.startswith("/licenses/")]
+    if licences:
+        shown.append(f"{len(licences)} licence texts {sum(licences)}")
+    return ", ".join(shown) or "nothing"
+
+
+def times(runs, kind):
+    return ", ".join(f"{r[kind][0]:.0f}" for r in runs)
 
 
 def main():
@@ -122,14 +146,18 @@ def main():
     medians = []
     for i, name in enumerate(("site", "baseline")):
         last = runs[i][-1]
+        for r in runs[i]:
+            r["warm"] = (statistics.median(w[0] for w in r["warm"]), *r["warm"][-1][1:])
         median = {kind: statistics.median(r[kind][0] for r in runs[i]) for kind in ("first", "cold", "warm")}
         medians.append(median)
         print(f"{name} ({sites[i]}):")
-        print(f"  first visit: first frame {median['first']:.0f} ms; {last['first'][1]} bytes before it, "
-              f"{last['first'][2]} after it for the worker's copy of the site: {', '.join(last['first'][3])}")
+        print(f"  first visit: first frame {median['first']:.0f} ms "
+              f"({times(runs[i], 'first')}); {last['first'][1]} bytes for the page, "
+              f"{last['first'][2]} more for the worker's copy of the site: {listed(last['first'][3])}")
         for kind in ("cold", "warm"):
-            print(f"  repeat visit, {kind}: first frame {median[kind]:.0f} ms; {last[kind][1]} bytes sent: "
-                  f"{', '.join(last[kind][2]) or 'nothing'}")
+            print(f"  repeat visit, {kind}: first frame {median[kind]:.0f} ms "
+                  f"({times(runs[i], kind)}); {last[kind][1]} bytes sent: "
+                  f"{listed(last[kind][2])}")
     print("ratio to the baseline, first frame: " + ", ".join(
         f"{kind} {medians[0][kind] / medians[1][kind]:.3f}" for kind in ("first", "cold", "warm")))
 

@@ -60,18 +60,24 @@ class Host:
             self.server = None
 
 
-def build_of(site):
+def worker_of(site):
+    """The worker's script, as the site's worker line names it."""
     with open(os.path.join(site, "kitwork-sw.js")) as f:
-        for line in f:
-            if line.startswith("const build = "):
-                return line.split('"')[1]
+        name = f.read().split('importScripts("')[1].split('"')[0]
+    with open(os.path.join(site, name)) as f:
+        return f.read()
+
+
+def build_of(site):
+    for line in worker_of(site).splitlines():
+        if line.startswith("const build = "):
+            return line.split('"')[1]
     raise SystemExit(f"{site}: its worker names no build")
 
 
 def files_of(site):
     """The worker's list of a site's files."""
-    with open(os.path.join(site, "kitwork-sw.js")) as f:
-        text = f.read()
+    text = worker_of(site)
     listed = text[text.index("const files = ") + len("const files = "):]
     return [address for address, _ in json.loads(listed[:listed.index("];") + 1].replace(",\n]", "]"))]
 
@@ -346,11 +352,13 @@ def chromium(site, updated, first, second, check):
         check.that(browser.evaluate("!!navigator.serviceWorker.controller"), "the worker answered the page")
         calculator_works(browser, check, "offline")
 
-        print("A host that mixes two builds: the new worker with the old files")
+        # As a host is halfway through putting up a new build: every new
+        # file is there but the page, still the old one.
+        print("A host that mixes two builds: the new worker and files, the old page")
         mixed = os.path.join(work, "mixed")
-        shutil.copytree(site, mixed)
-        for name in ("kitwork-sw.js", "kitwork-sw.js.gz", "kitwork-sw.js.br"):
-            shutil.copy(os.path.join(updated, name), os.path.join(mixed, name))
+        shutil.copytree(updated, mixed)
+        for name in ("index.html", "index.html.gz", "index.html.br"):
+            shutil.copy(os.path.join(site, name), os.path.join(mixed, name))
         host.start(mixed)
         check.that(open_page(browser, origin), "the page opens")
         time.sleep(5)  # the browser's check for a new worker, and its failed install
