@@ -61,6 +61,8 @@ class Site(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
         if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
             with open(path + ".gz", "rb") as f:
                 body = f.read()

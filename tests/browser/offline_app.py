@@ -328,14 +328,20 @@ def main():
 def chromium(site, updated, first, second, check):
     host = Host()
     work = tempfile.mkdtemp(prefix="kitwork-offline-")
-    browser = Browser()
-    try:
-        origin = host.start(site)
+    profile = os.path.join(work, "profile")
+    origin = host.start(site)
+
+    def start():
+        started = Browser(profile=profile)
         for domain in ("Page", "Runtime", "DOM", "Accessibility"):
-            browser.call(f"{domain}.enable")
-        browser.call("Browser.grantPermissions", origin=origin,
+            started.call(f"{domain}.enable")
+        started.call("Browser.grantPermissions", origin=origin,
                      permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
-        browser.call("Emulation.setFocusEmulationEnabled", enabled=True)
+        started.call("Emulation.setFocusEmulationEnabled", enabled=True)
+        return started
+
+    browser = start()
+    try:
 
         print(f"First visit: build {first}")
         check.that(open_page(browser, origin), "the program starts")
@@ -414,8 +420,12 @@ def chromium(site, updated, first, second, check):
         check.that(kept_builds(browser) == [f"kitwork-{first}", f"kitwork-{second}"] or
                    kept_builds(browser) == [f"kitwork-{second}"], f"kept builds: {kept_builds(browser)}")
         host.stop()
-        print("The new build offline")
+        print("The new build offline, the browser started again (the next day, on a train)")
+        browser.close()
+        browser = start()
         check.that(open_page(browser, origin), "the page opens with no server")
+        check.that(browser.evaluate("document.querySelector('meta[name=kitwork-build]').content") == second,
+                   "it is the new build")
         calculator_works(browser, check, "offline, the new build")
     finally:
         browser.close()
