@@ -6,10 +6,11 @@
 # program and its core tests, runs the tests under Node, lays out the site in
 # build-wasm/site/ (a folder any static web host serves), and walks the
 # program in headless Chromium as a keyboard user with a screen reader
-# would, and as an installed app offline and through an update; then in windows of Chromium, Firefox and WebKitGTK (Safari's engine)
-# with real X key events and the X clipboard, at a phone's size by touch,
-# and heard with the real Orca in Chromium and Firefox. Ends with the time each step
-# took.
+# would; opens it as an app, offline and through an update, in Chromium and
+# Firefox; then in windows of Chromium, Firefox and WebKitGTK (Safari's
+# engine) with real X key events and the X clipboard, at a phone's size by
+# touch, and heard with the real Orca in Chromium and Firefox. Ends with the
+# time each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

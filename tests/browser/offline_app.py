@@ -366,8 +366,11 @@ def chromium(site, updated, first, second, check):
         for name in ("index.html", "index.html.gz", "index.html.br"):
             shutil.copy(os.path.join(site, name), os.path.join(mixed, name))
         host.start(mixed)
+        Site.sent.clear()
         check.that(open_page(browser, origin), "the page opens")
         time.sleep(5)  # the browser's check for a new worker, and its failed install
+        print(f"  fetched: {', '.join(sorted({p.lstrip('/') or './' for p, _ in Site.sent}))} "
+              f"({sum(n for _, n in Site.sent)} bytes)")
         check.that(browser.evaluate("document.querySelector('meta[name=kitwork-build]').content") == first,
                    "the page is the kept build")
         check.that(f"kitwork-{second}" not in kept_builds(browser), "nothing of the mixed build is kept")
