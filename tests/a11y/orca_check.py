@@ -24,12 +24,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import tty
 
 from reports import CB_REPORT, KINGDOM_PAGE, MILITARY_REPORT
+from x_session import XSession, quiet_home
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -213,43 +213,21 @@ def copy_terminal(master, path):
     os.close(master)
 
 
-class Desktop:
+class Desktop(XSession):
     """Xvfb, the AT-SPI bus, a window manager, speech, Orca and the program,
     each stopped by its own process id."""
 
     def __init__(self, program, home):
+        super().__init__(home)
         self.program = program
-        self.home = home
-        self.processes = []
-        self.clipboard = None
         self.terminal = None
 
-    def start(self, argv, **kwargs):
-        process = subprocess.Popen(argv, **kwargs)
-        self.processes.append(process)
-        return process
-
     def up(self):
-        display = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                             stdout=subprocess.PIPE)
-        os.environ["DISPLAY"] = ":" + display.stdout.readline().decode().strip()
+        self.xvfb()
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL)
         # A window mapped before the window manager runs is never made
         # active, and Orca then hears nothing of it.
-        manager_log = open(os.path.join(self.home, "openbox.log"), "w")
-        for _ in range(3):
-            manager = self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=manager_log)
-            for _ in range(100):
-                if subprocess.run(["xdotool", "get_desktop"], capture_output=True).returncode == 0:
-                    break
-                time.sleep(0.05)
-            else:
-                self.stop(manager)
-                continue
-            break
-        else:
-            with open(os.path.join(self.home, "openbox.log")) as log:
-                raise SystemExit("the window manager never ran:\n" + log.read())
+        self.window_manager()
         # Our own speech server, so it is ours to stop, speaking into libao's null driver.
         config = os.path.join(self.home, "speech-dispatcher")
         shutil.copytree("/etc/speech-dispatcher", config)
@@ -291,44 +269,28 @@ class Desktop:
         except subprocess.TimeoutExpired:
             pass  # told as the window Orca never names
 
-    def copy(self, text):
-        """Puts text on the clipboard, as copying it in a browser would."""
-        if self.clipboard is not None:
-            self.stop(self.clipboard)
-        self.clipboard = self.start(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.clipboard.stdin.write(text.encode())
-        self.clipboard.stdin.close()
-        for _ in range(100):
-            out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True)
-            if out.stdout.decode() == text:
-                return
-            time.sleep(0.05)
-        raise SystemExit("the clipboard never took the text")
-
-    def stop(self, process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        if process in self.processes:
-            self.processes.remove(process)
-
     def down(self):
         # Orca acts on SIGTERM only once its main loop runs again; a key wakes it.
         if self.orca.poll() is None:
             self.orca.send_signal(signal.SIGTERM)
             subprocess.run(["xdotool", "key", "shift"], stderr=subprocess.DEVNULL)
-        for process in reversed(list(self.processes)):
-            self.stop(process)
+        super().down()
         if self.terminal is not None:
             os.close(self.terminal)
 
 
 MODIFIERS = {"ctrl", "shift", "alt"}
+
+
+def orca_on(desktop):
+    """Brings the desktop up with Orca; Orca, once it says it is on, or
+    None (and why, said) when it never does."""
+    orca = desktop.up()
+    orca.workers = [desktop.orca.pid]
+    if not orca.settle(until=lambda s: any("Screen reader on" in x for x in s), limit=60):
+        print("FAIL: Orca never said it is on", flush=True)
+        return None
+    return orca
 
 
 def keys(*names):
@@ -505,18 +467,12 @@ def main():
 
     table = load_table(os.path.join(HERE, "orca_phrases.txt"), version.stdout.split(".")[0])
     started = time.monotonic()
-    home = tempfile.mkdtemp(prefix="kitwork-orca-")
-    os.environ.update(HOME=home, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                      XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
-    with open(os.path.join(home, ".libao"), "w") as ao:
-        ao.write("default_driver=null\n")
+    home = quiet_home("kitwork-orca-")
     desktop = Desktop(program, home)
     failures = []
     try:
-        orca = desktop.up()
-        orca.workers = [desktop.orca.pid]
-        if not orca.settle(until=lambda s: any("Screen reader on" in x for x in s), limit=60):
-            print("FAIL: Orca never said it is on", flush=True)
+        orca = orca_on(desktop)
+        if orca is None:
             return 1
         for walk, parts in walks(desktop).items():
             if only and walk != only:

@@ -15,11 +15,11 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
-from orca_check import Desktop, keys  # noqa: E402
+from orca_check import Desktop, keys, orca_on  # noqa: E402
+from x_session import quiet_home  # noqa: E402
 
 from real_input import ProbedSite, Walk, engine_command, serve  # noqa: E402
 
@@ -89,19 +89,13 @@ def walk(engine, desktop, orca, url, home):
 def main():
     site = os.path.abspath(sys.argv[1])
     engines = sys.argv[2:] or ["chromium", "firefox"]
-    home = tempfile.mkdtemp(prefix="kitwork-orca-browser-")
-    os.environ.update(HOME=home, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                      XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
-    with open(os.path.join(home, ".libao"), "w") as ao:
-        ao.write("default_driver=null\n")
+    home = quiet_home("kitwork-orca-browser-")
     server = serve(site)
     desktop = Desktop(None, home)
     failures = []
     try:
-        orca = desktop.up()
-        orca.workers = [desktop.orca.pid]
-        if not orca.settle(until=lambda s: any("Screen reader on" in x for x in s), limit=60):
-            print("FAIL: Orca never said it is on", flush=True)
+        orca = orca_on(desktop)
+        if orca is None:
             return 1
         url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
         for engine in engines:

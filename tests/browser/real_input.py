@@ -31,6 +31,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
 from reports import CB_REPORT  # noqa: E402
+from x_session import XSession  # noqa: E402
 
 from browser_walk import Site  # noqa: E402
 
@@ -77,59 +78,12 @@ def serve(folder):
     return server
 
 
-class Display:
-    """Xvfb and a window manager, each stopped by its own process id."""
-
-    def __init__(self, home):
-        self.home = home
-        self.processes = []
-        self.clipboard = None
-
-    def start(self, argv, **kwargs):
-        process = subprocess.Popen(argv, **kwargs)
-        self.processes.append(process)
-        return process
+class Display(XSession):
+    """Xvfb and a window manager."""
 
     def up(self):
-        xvfb = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                          stdout=subprocess.PIPE)
-        os.environ["DISPLAY"] = ":" + xvfb.stdout.readline().decode().strip()
-        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if subprocess.run(["xdotool", "get_desktop"], capture_output=True).returncode == 0:
-                return
-            time.sleep(0.05)
-        raise SystemExit("the window manager never ran")
-
-    def copy(self, text):
-        """Puts text on the X clipboard, as copying it elsewhere would."""
-        if self.clipboard is not None:
-            self.stop(self.clipboard)
-        self.clipboard = self.start(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.clipboard.stdin.write(text.encode())
-        self.clipboard.stdin.close()
-        for _ in range(100):
-            out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True)
-            if out.stdout.decode() == text:
-                return
-            time.sleep(0.05)
-        raise SystemExit("the clipboard never took the text")
-
-    def stop(self, process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        if process in self.processes:
-            self.processes.remove(process)
-
-    def down(self):
-        for process in reversed(list(self.processes)):
-            self.stop(process)
+        self.xvfb()
+        self.window_manager()
 
 
 def engine_command(engine, url, profile):
