@@ -342,7 +342,6 @@ def chromium(site, updated, first, second, check):
 
     browser = start()
     try:
-
         print(f"First visit: build {first}")
         check.that(open_page(browser, origin), "the program starts")
         installable(browser, site, check)
