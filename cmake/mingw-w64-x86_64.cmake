@@ -20,5 +20,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and try_run checks run the Windows binaries under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Tests and try_run checks run the Windows binaries under Wine, started
+# again when Wine fails to start one at all (scripts/wine_test.sh). The copy
+# of this file kept beside a Qt build, for qt-cmake, has no scripts beside it.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_test.sh)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine_test.sh)
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+endif()
