@@ -49,6 +49,12 @@ CHROMIUM_FLAGS = [
 CONTENT_NAMED = re.compile(r"\.[0-9a-f]{12}\.[^/]+$")
 
 
+# Holds, in a page, once the site's worker is active and keeps a version.
+WORKER_KEEPS_SITE = ("navigator.serviceWorker.getRegistration()"
+                     ".then(r => !!(r && r.active && r.active.state === 'activated'))"
+                     ".then(a => a && caches.keys()).then(k => !!(k && k.length))")
+
+
 class Site(http.server.SimpleHTTPRequestHandler):
     """A static host as a player's would be, with the headers the README asks
     of one: it sends the site's gzip copy of a file to a browser that takes

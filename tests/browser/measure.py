@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from browser_walk import Browser, Site, serve
+from browser_walk import WORKER_KEEPS_SITE, Browser, Site, serve
 
 
 def first_frame(browser, url):
@@ -64,8 +64,6 @@ def settle(browser, expression, seconds, quiet=1.0):
     raise RuntimeError(f"not settled: {expression}")
 
 
-KEPT = ("navigator.serviceWorker.getRegistration().then(r => !!(r && r.active && r.active.state === 'activated'))"
-        ".then(a => a && caches.keys()).then(k => !!(k && k.length))")
 # The page's own loads: the page and what it fetched itself.
 OWN = "['/'].concat(performance.getEntriesByType('resource').map(e => new URL(e.name).pathname))"
 
@@ -89,7 +87,7 @@ def visit(url):
             for domain in ("Page", "Runtime"):
                 browser.call(f"{domain}.enable")
             ms = first_frame(browser, url)
-            settle(browser, KEPT, 120, quiet=2.0)
+            settle(browser, WORKER_KEEPS_SITE, 120, quiet=2.0)
             own = set(browser.evaluate(OWN))
             seen, page, extra = set(), 0, []
             for path, n in Site.sent:

@@ -27,7 +27,7 @@ import time
 
 import websocket
 
-from browser_walk import CALC_RESULT, Browser, Site, Walk
+from browser_walk import CALC_RESULT, WORKER_KEEPS_SITE, Browser, Site, Walk
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
@@ -282,7 +282,7 @@ def firefox_offline(site, check):
     try:
         origin = host.start(site)
         check.that(browser.open(f"{origin}/"), "Firefox: the program starts")
-        check.that(wait_for(browser, KEPT, 120), "Firefox: the worker keeps the site and is active")
+        check.that(wait_for(browser, WORKER_KEEPS_SITE, 120), "Firefox: the worker keeps the site and is active")
         host.stop()
         check.that(browser.open(f"{origin}/"), "Firefox: the page opens and the program starts with no server")
         check.that(browser.evaluate("!!navigator.serviceWorker.controller"), "Firefox: the worker answered the page")
@@ -304,8 +304,6 @@ def free_port():
         return s.getsockname()[1]
 
 
-KEPT = ("navigator.serviceWorker.getRegistration().then(r => !!(r && r.active && r.active.state === 'activated'))"
-        ".then(a => a && caches.keys()).then(k => !!(k && k.length))")
 
 
 def main():
@@ -345,7 +343,7 @@ def chromium(site, updated, first, second, check):
         print(f"First visit: build {first}")
         check.that(open_page(browser, origin), "the program starts")
         installable(browser, site, check)
-        kept = wait_for(browser, KEPT, 120) and browser.evaluate(f"caches.has('kitwork-{first}')")
+        kept = wait_for(browser, WORKER_KEEPS_SITE, 120) and browser.evaluate(f"caches.has('kitwork-{first}')")
         check.that(kept, "the worker keeps the site and is active after one visit")
         count = browser.evaluate(f"caches.open('kitwork-{first}').then(c => c.keys()).then(k => k.length)")
         check.that(count == len(files_of(site)), f"it keeps every file of the site ({count} of {len(files_of(site))})")
