@@ -4,11 +4,10 @@
 #include "app/art/title_art.h"
 
 #include <QAccessibleWidget>
+#include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
-#include <QResource>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,10 @@
 namespace kitwork {
 
 namespace {
+
+// The word-marks' outline and the slogan's letters; their lightest blue.
+const QColor deepBlue(0x10, 0x2a, 0x7a);
+const QColor lightBlue(0xa8, 0xc4, 0xf4);
 
 // WCAG 2 relative luminance and contrast ratio.
 double luminance(const QColor &colour)
@@ -56,19 +59,32 @@ QImage recoloured(const QImage &image, const QColor &colour)
     return result;
 }
 
-// A shipped image (see encodeTga), stored uncompressed in the resources, is
-// shown with no decoding and no copy. A null image if there is none.
-QImage shippedImage(const QString &file, qreal ratio)
+QImage shippedImage(const QString &name)
 {
-    const QResource resource(QStringLiteral(":/title_art/") + file);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() < tgaHeaderSize)
-        return QImage();
-    const uchar *tga = resource.data();
-    const int width = qFromLittleEndian<quint16>(tga + 12), height = qFromLittleEndian<quint16>(tga + 14);
-    if (resource.size() != tgaHeaderSize + qint64(width) * height * 4)
-        return QImage();
-    QImage image(tga + tgaHeaderSize, width, height, width * 4, QImage::Format_ARGB32);
+    QImageReader reader(QStringLiteral(":/title/") + name, "png");
+    // Allowed to detect formats, the reader first asks every image format
+    // plugin whether it reads PNG, which loads each of them (JPEG's with its
+    // library) at start.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QString pictureName(TitlePicture picture)
+{
+    static const char *const names[] = {"vestaran", "kitwork", "slogan", "castle"};
+    return QLatin1String(names[int(picture)]);
+}
+
+// The picture as a screen of that ratio shows it: at 1 and 2 the file made
+// for it, elsewhere the finer one scaled smoothly, which stays sharper than
+// the coarse one scaled up.
+QImage pictureAt(TitlePicture picture, qreal ratio)
+{
+    if (ratio == 1)
+        return shippedImage(pictureName(picture) + QLatin1String(".png"));
+    QImage image = shippedImage(pictureName(picture) + QLatin1String("@2x.png"));
+    if (ratio != 2 && !image.isNull())
+        image = image.scaled(image.size() * (ratio / 2), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(ratio);
     return image;
 }
@@ -118,13 +134,26 @@ QColor sloganColour(const QPalette &palette)
                                                                                   : QColor(Qt::white);
 }
 
+QString titlePictureText(TitlePicture picture)
+{
+    switch (picture) {
+    case TitlePicture::Vestaran:
+        return QStringLiteral("VESTARAN");
+    case TitlePicture::Kitwork:
+        return QStringLiteral("KITWORK");
+    case TitlePicture::Slogan:
+        return QStringLiteral("Every figure of your kingdom, ready for battle");
+    case TitlePicture::Castle:
+        break;
+    }
+    return QString();
+}
+
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : programIconSizes) {
-        const QImage image = shippedImage(programIconFile(size), 1);
-        icon.addPixmap(QPixmap::fromImage(image.isNull() ? drawProgramIcon(size) : image));
-    }
+    for (int size : {16, 32})
+        icon.addPixmap(QPixmap::fromImage(shippedImage(QStringLiteral("icon%1.png").arg(size))));
     return icon;
 }
 
@@ -134,11 +163,11 @@ TitleArt::TitleArt(TitlePicture picture, QWidget *parent) : QWidget(parent), m_p
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-const QImage &TitleArt::shippedImageIn(qreal ratio, const QColor &sloganLetters)
+const QImage &TitleArt::imageFor(qreal ratio, const QColor &sloganLetters)
 {
     if (m_image.isNull() || m_image.devicePixelRatio() != ratio || m_imageColour != sloganLetters) {
-        m_image = ratio == 1 || ratio == 2 ? shippedImage(titlePictureFile(m_picture, int(ratio)), ratio)
-                                           : QImage();
+        m_image = pictureAt(m_picture, ratio);
+        // The slogan is shipped in deep blue.
         if (!m_image.isNull() && sloganLetters != deepBlue)
             m_image = recoloured(m_image, sloganLetters);
         m_imageColour = sloganLetters;
@@ -152,11 +181,7 @@ void TitleArt::paintEvent(QPaintEvent *)
     const QColor sloganLetters = m_picture == TitlePicture::Slogan ? sloganColour(palette()) : deepBlue;
     // The ratio of what is painted on in the end (the window's backing store,
     // or the image that a grab or render fills), not only the screen's.
-    const QImage &image = shippedImageIn(p.paintEngine()->paintDevice()->devicePixelRatioF(), sloganLetters);
-    if (image.isNull())
-        paintTitlePicture(p, m_picture, sloganLetters);
-    else
-        p.drawImage(QPointF(), image);
+    p.drawImage(QPointF(), imageFor(p.paintEngine()->paintDevice()->devicePixelRatioF(), sloganLetters));
 }
 
 EmblemPanel::EmblemPanel(QWidget *parent) : QFrame(parent)

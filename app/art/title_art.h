@@ -3,30 +3,25 @@
 
 #pragma once
 
-#include "app/art/title_art_drawing.h"
-
+#include <QColor>
 #include <QFrame>
 #include <QIcon>
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
 class QPalette;
 
 namespace kitwork {
 
-// The title page's pictures are drawn by the program's own code
-// (title_art_drawing.h). Painting the outlined, gradient-filled word-marks
-// costs more than building every control of the window, so at the screen
-// ratios 1 and 2 the window shows images that tools/title_art_images.cpp made
-// with that same code (app/art/title_art/, compiled in as resources), and paints
-// a picture itself only at other ratios. After changing the drawing, remake
-// the images (see docs/performance.md):
-//   cmake --build build --target kitwork_title_art_images
-//   QT_QPA_PLATFORM=offscreen build/tools/kitwork_title_art_images app/art/title_art
-// Qt 6.8 antialiases otherwise, and its builds ship app/art/title_art/qt6.8/,
-// remade the same way inside the Debian 13 root, then copied back from
-// build-deb13/src/app/art/title_art/qt6.8/:
-//   scripts/debian13.sh run sh -c 'cmake --build build --target kitwork_title_art_images &&
-//       QT_QPA_PLATFORM=offscreen build/tools/kitwork_title_art_images app/art/title_art/qt6.8'
+// The title page's pictures are PNG files in app/art/title/, one at the
+// screen ratio 1 and one at 2 ("vestaran.png", "vestaran@2x.png"), plain
+// images that the browser page can take as they are. They are the pictures'
+// only source: a change to a picture is a change to its two files.
+enum class TitlePicture { Vestaran, Kitwork, Slogan, Castle };
+
+// The text a picture shows; empty for the castle.
+QString titlePictureText(TitlePicture picture);
 
 // The slogan's text colour: the word-marks' deep blue, unless that reads
 // poorly against the colours that may lie behind the slogan in the palette's
@@ -47,9 +42,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The shipped image for that ratio, recoloured if need be; a null image
-    // where none was made for it.
-    const QImage &shippedImageIn(qreal ratio, const QColor &sloganLetters);
+    const QImage &imageFor(qreal ratio, const QColor &sloganLetters);
 
     TitlePicture m_picture;
     QImage m_image;
