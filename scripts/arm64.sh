@@ -40,7 +40,7 @@ export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
+    on_exit rm -rf "$XDG_RUNTIME_DIR"
 fi
 # Emulated, a test takes several times as long as it would on the machine.
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600

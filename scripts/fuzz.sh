@@ -20,7 +20,7 @@ cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 artifacts=build-fuzz/artifacts
 mkdir -p "$artifacts"
 scratch=$(mktemp -d)
-on_exit 'rm -rf "$scratch"'
+on_exit rm -rf "$scratch"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen

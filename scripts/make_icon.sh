@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 source scripts/steps.sh
 install_missing librsvg2-bin icoutils
 work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
+on_exit rm -rf "$work"
 sizes=(16 24 32 48 64)
 for size in "${sizes[@]}" 256; do
     rsvg-convert -w "$size" -h "$size" app/art/kitwork.svg -o "$work/$size.png"

@@ -26,7 +26,7 @@ for path in ./usr/bin/kitwork ./usr/share/applications/$id.desktop \
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "$deb does not depend on Qt Widgets"; exit 1; }
 root=$(mktemp -d)
-on_exit 'rm -rf "$root"'
+on_exit rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 # Lintian runs as root here only because the test command does; its checks
 # need no privileges. Its information tags are shown too: Debian's hardening

@@ -54,7 +54,7 @@ elsewhere() {
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kitwork-rebuild.XXXXXX")
-on_exit 'rm -rf "$work"'
+on_exit rm -rf "$work"
 packs="$work/packages"
 
 # The packages cpack reports it made, one a line.

@@ -15,14 +15,26 @@ as_root() { "${sudo_cmd[@]}" "$@"; }
 
 # Clean-ups run at exit in the reverse order of registration, each once,
 # however the script ends; one failing does not keep the others from running.
-cleanups=()
-on_exit() { cleanups+=("$*"); }
+# Each is a command (a program or a function) with its arguments, kept as
+# words and run as such, so that a path with spaces or quotes in it stays
+# one argument:
+#   on_exit COMMAND [ARG...]
+# The words of every clean-up in turn, and how many words each has.
+cleanup_words=()
+cleanup_lengths=()
+on_exit() {
+    cleanup_words+=("$@")
+    cleanup_lengths+=($#)
+}
 run_cleanups() {
-    local i
-    for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do
-        eval "${cleanups[i]}" || true
+    local i end=${#cleanup_words[@]} length
+    for ((i = ${#cleanup_lengths[@]} - 1; i >= 0; i--)); do
+        length=${cleanup_lengths[i]}
+        end=$((end - length))
+        "${cleanup_words[@]:end:length}" || true
     done
-    cleanups=()
+    cleanup_words=()
+    cleanup_lengths=()
 }
 trap run_cleanups EXIT
 
@@ -325,7 +337,7 @@ a11y_session_check() {
     [ -x "$program" ] || { echo "no program at $program: build it first" >&2; return 1; }
     local runtime
     runtime="$(mktemp -d)"
-    on_exit "rm -rf '$runtime'"
+    on_exit rm -rf "$runtime"
     # The session's bus daemons chatter about fd limits on stderr; keep what fails.
     XDG_RUNTIME_DIR="$runtime" dbus-run-session -- /usr/bin/python3 "$check" "$program" "$@" \
         2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \

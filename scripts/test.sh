@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
+    on_exit rm -rf "$XDG_RUNTIME_DIR"
 fi
 
 echo "== unit and GUI tests"

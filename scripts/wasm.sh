@@ -79,7 +79,7 @@ stage "real keys and the X clipboard in Chromium, Firefox and WebKit"
 
 stage "the real Orca in Chromium and Firefox"
 orca_runtime="$(mktemp -d)"
-on_exit "rm -rf '$orca_runtime'"
+on_exit rm -rf "$orca_runtime"
 # The session's bus daemons chatter about fd limits on stderr; keep what fails.
 XDG_RUNTIME_DIR="$orca_runtime" dbus-run-session -- /usr/bin/python3 tests/browser/orca_browser.py "$build/site" \
     chromium firefox 2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
