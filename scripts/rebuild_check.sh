@@ -144,11 +144,20 @@ for package in "${rebuilt[@]}"; do
     diff <(manifest "$first" "$work/first/$name") <(manifest "$package" "$work/second/$name") | head -n 100 || true
     report="$build/rebuild-diff/$name.txt"
     mkdir -p "$(dirname "$report")"
+    # An earlier check's report must not pass for this one's.
+    rm -f "$report"
     # diffoscope says how each file differs, down to the bytes of the
-    # program; exit status 1 is its "they differ".
-    timeout 900 diffoscope --text "$report" --max-text-report-size 5000000 "$first" "$package" >/dev/null 2>&1 || true
-    echo "diffoscope's report (all of it in $report):"
-    head -n 150 "$report"
+    # program; exit status 1 is its "they differ", 124 timeout's "cut short".
+    status=0
+    timeout 900 diffoscope --text "$report" --max-text-report-size 5000000 "$first" "$package" >/dev/null 2>&1 ||
+        status=$?
+    ((status != 124)) || echo "diffoscope did not finish within 15 minutes"
+    if [ -s "$report" ]; then
+        echo "diffoscope's report (all of it in $report):"
+        head -n 150 "$report"
+    else
+        echo "diffoscope's report is missing: diffoscope wrote none (exit status $status)"
+    fi
 done
 
 stage ""
